@@ -1,0 +1,18 @@
+// Runs the display library without SDL: no window opens and Flip hands each frame to an
+// observer instead of showing it. For tests and tools.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "display/VornGFX.h"
+
+namespace display {
+
+using FrameObserver = std::function<void(const IDirectDrawSurface7& backBuffer)>;
+
+// Applies to every VornGFX constructed afterwards. The observer may be empty.
+void EnableHeadless(FrameObserver observer);
+bool IsHeadless();
+
+}  // namespace display
