@@ -1,0 +1,4 @@
+#include "quovaintro/state/intro_state.h"
+
+VornGFX* Gfx = nullptr;
+DWORD StartTime = 0;
