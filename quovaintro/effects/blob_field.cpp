@@ -4,6 +4,8 @@
 #include <cmath>
 #include <iterator>
 
+#include "quovaintro/state/intro_state.h"
+
 std::uint8_t BlobTable[BlobSize * BlobSize];
 std::uint8_t BlobField[BlobFieldWidth * BlobFieldHeight];
 
@@ -31,4 +33,15 @@ void StampBlob(std::int32_t x, std::int32_t y) {
       field[r] = std::uint8_t(std::min(sum, int(BlobFieldLimit)));
     }
   }
+}
+
+void ShowBlobField() {
+  Gfx->Lock(Gfx->BackBuffer);
+  for (int y = 0; y < BlobFieldHeight; ++y) {
+    for (int x = 0; x < BlobFieldWidth; ++x) {
+      VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), 0, 0, BlobField[x * BlobFieldHeight + y],
+                          Gfx->BackBits, Gfx->BackPitch);
+    }
+  }
+  Gfx->UnLock(Gfx->BackBuffer);
 }

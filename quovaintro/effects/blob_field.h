@@ -18,3 +18,6 @@ void ClearBlobField();
 // Adds the table into the block whose top-left corner is (x, y), saturating at 250.
 // The caller keeps the block inside the field.
 void StampBlob(std::int32_t x, std::int32_t y);
+// Locks Gfx's back buffer, writes every field byte to its pixel as blue (red and green 0),
+// and unlocks it.
+void ShowBlobField();

@@ -55,9 +55,11 @@ void BuildCubes() {
       for (int i = 0; i < 3; ++i) target.corners[i] = &CubeVertices[cube][entry.corners[i]];
       target.SetColour(entry.red, entry.green, entry.blue);
     }
-    // The placement is still the identity, so the offsets land in m[12], m[13], m[14];
-    // the world matrices of the cube pass rely on exactly that.
+    // Translated from the identity, so the offsets land in m[12], m[13], m[14]; the world
+    // matrices of the cube pass rely on exactly that. Starting from a fresh identity keeps a
+    // second start-up in the same process from translating twice.
     const Vector3& p = Placements[cube];
+    CubePlacement[cube].SetIdentity();
     CubePlacement[cube].Translate(p.x, p.y, p.z);
   }
 }

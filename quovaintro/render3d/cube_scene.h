@@ -21,5 +21,5 @@ extern float FocalLength;  // in pixels, for a display 800 pixels wide
 extern Vector3 ViewVector;
 
 // Sets the template corners, points every face at its own cube's vertices with its colour,
-// and translates each placement (still the identity) to its cube's place.
+// and sets each placement to the identity translated to its cube's place.
 void BuildCubes();

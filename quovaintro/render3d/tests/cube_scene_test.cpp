@@ -70,6 +70,7 @@ TEST_F(CubeScene, EveryFaceWindsOutwards) {
 }
 
 TEST_F(CubeScene, PlacementsCarryTheirOffsetsInRowThree) {
+  BuildCubes();  // a second start-up does not translate twice
   const Matrix4& p = CubePlacement[3];
   EXPECT_EQ(p.m[12], -6);
   EXPECT_EQ(p.m[13], -4);
