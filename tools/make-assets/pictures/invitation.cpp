@@ -146,7 +146,7 @@ Canvas DrawInvitation(const Fonts& fonts) {
   Letter(canvas, kind, Flat(Hex(0xffffff)), 2);
 
   Mask date(Width, Height);
-  fonts.bold.Draw(date, "14 – 16 AUGUST 2026", Width / 2.0, 224, 20, Align::Centre, 1);
+  fonts.bold.Draw(date, "13 – 15 AUGUST 2027", Width / 2.0, 224, 20, Align::Centre, 1);
   Composite(canvas, date, Flat(Hex(0xffe66b)), 1);
 
   Mask place(Width, Height);

@@ -27,7 +27,7 @@ const std::vector<Row>& Rows() {
       {Kind::Title, "ZEFA/KRB"},
       {Kind::Subtitle, "an invitation intro for"},
       {Kind::Party, "QUOVA DEMO PARTY"},
-      {Kind::Subtitle, "14 – 16 August 2026 · Linnmouth"},
+      {Kind::Subtitle, "13 – 15 August 2027 · Linnmouth"},
       {Kind::Gap, ""},
       {Kind::Heading, "CREDITS"},
       {Kind::Credit, "code", "Zefa"},
