@@ -15,4 +15,9 @@ using FrameObserver = std::function<void(const IDirectDrawSurface7& backBuffer)>
 void EnableHeadless(FrameObserver observer);
 bool IsHeadless();
 
+// Called by ReleaseSurface just before it frees a surface (headless or not); for tests
+// that check what a program has done by the time it gives its surfaces back. May be empty.
+using ReleaseObserver = std::function<void(const IDirectDrawSurface7& surface)>;
+void SetReleaseObserver(ReleaseObserver observer);
+
 }  // namespace display

@@ -14,4 +14,21 @@ bool IsHeadless();
 // What GetTickCount returns in headless mode.
 void SetTestClock(DWORD milliseconds);
 
+// What GetSystemMetrics reports as the screen size in headless mode (1024 x 768 unless set).
+void SetTestScreen(int width, int height);
+
+// Queues a message for the window created last, as the window system posts input
+// (a key press: WM_KEYDOWN with its virtual-key code; a close request: WM_CLOSE).
+void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window created last that has not been destroyed, or null.
+HWND LastWindow();
+
+// The display counter that ShowCursor keeps; the pointer is visible while it is >= 0.
+int CursorCounter();
+
+// Forgets every class, window, queued message, posted quit and the cursor counter, so
+// that a test can run a program's WinMain again in the same process. Headless only.
+void Reset();
+
 }  // namespace win32

@@ -1,0 +1,54 @@
+#include "display/settings.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace display {
+namespace {
+
+// Sets `value` from a 0/1 variable; false when the variable holds anything else.
+bool ReadSwitch(const char* text, bool* value) {
+  if (text == nullptr || *text == '\0') return true;
+  if (std::strcmp(text, "0") == 0 || std::strcmp(text, "1") == 0) {
+    *value = text[0] == '1';
+    return true;
+  }
+  return false;
+}
+
+std::string Unknown(const char* name, const char* value, const char* expected) {
+  return std::string(name) + "=" + value + " is not a value this library knows: use " + expected;
+}
+
+}  // namespace
+
+std::string ReadSettings(const std::function<const char*(const char*)>& lookup, Settings* settings) {
+  const char* windowed = lookup("VORNGFX_WINDOWED");
+  if (!ReadSwitch(windowed, &settings->windowed)) {
+    return Unknown("VORNGFX_WINDOWED", windowed, "1 for a window or 0 for full screen");
+  }
+  const char* vsync = lookup("VORNGFX_VSYNC");
+  if (!ReadSwitch(vsync, &settings->vsync)) {
+    return Unknown("VORNGFX_VSYNC", vsync, "0 to present without vertical sync or 1 to wait for it");
+  }
+  const char* filter = lookup("VORNGFX_FILTER");
+  if (filter != nullptr && *filter != '\0') {
+    if (std::strcmp(filter, "linear") != 0 && std::strcmp(filter, "nearest") != 0) {
+      return Unknown("VORNGFX_FILTER", filter, "linear for smooth scaling or nearest for crisp pixels");
+    }
+    settings->linearFilter = std::strcmp(filter, "linear") == 0;
+  }
+  const char* monitor = lookup("VORNGFX_DISPLAY");
+  if (monitor != nullptr && *monitor != '\0') {
+    const char* end = monitor + std::strlen(monitor);
+    int number = 0;
+    auto [stop, error] = std::from_chars(monitor, end, number);
+    if (error != std::errc() || stop != end || number < 0) {
+      return Unknown("VORNGFX_DISPLAY", monitor, "the number of a monitor, counted from 0");
+    }
+    settings->monitor = number;
+  }
+  return "";
+}
+
+}  // namespace display

@@ -1,0 +1,19 @@
+#include "display/state.h"
+
+namespace display {
+
+LibraryState& State() {
+  static LibraryState state;
+  return state;
+}
+
+void EnableHeadless(FrameObserver observer) {
+  State().headless = true;
+  State().frameObserver = std::move(observer);
+}
+
+bool IsHeadless() { return State().headless; }
+
+void SetReleaseObserver(ReleaseObserver observer) { State().releaseObserver = std::move(observer); }
+
+}  // namespace display

@@ -1,0 +1,140 @@
+// Blt against its rule, written out here the plain way: every destination pixel of the
+// rectangle takes the source pixel under its centre, nothing outside it changes.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "display/VornGFX.h"
+#include "display/headless.h"
+
+namespace {
+
+constexpr std::uint32_t Untouched = 0x00ABCDEF;
+
+std::uint32_t& At(IDirectDrawSurface7* surface, int x, int y) {
+  return *reinterpret_cast<std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
+}
+
+// Every source pixel different, so a pixel taken from the wrong place shows.
+void FillDistinct(IDirectDrawSurface7* surface) {
+  for (int y = 0; y < surface->height; ++y) {
+    for (int x = 0; x < surface->width; ++x) At(surface, x, y) = std::uint32_t(y) << 12 | std::uint32_t(x);
+  }
+}
+
+struct BltCase {
+  const char* what;
+  int sourceWidth, sourceHeight;
+  RECT sourceRect;
+  int destinationWidth, destinationHeight;
+  RECT destinationRect;
+};
+
+void ExpectRule(const BltCase& c, IDirectDrawSurface7* source, IDirectDrawSurface7* destination) {
+  const RECT& s = c.sourceRect;
+  const RECT& d = c.destinationRect;
+  long sw = s.right - s.left, sh = s.bottom - s.top, dw = d.right - d.left, dh = d.bottom - d.top;
+  int wrong = 0;
+  for (int y = 0; y < destination->height; ++y) {
+    for (int x = 0; x < destination->width; ++x) {
+      std::uint32_t expected = Untouched;
+      if (x >= d.left && x < d.right && y >= d.top && y < d.bottom) {
+        long sx = s.left + ((2 * (x - d.left) + 1) * sw) / (2 * dw);
+        long sy = s.top + ((2 * (y - d.top) + 1) * sh) / (2 * dh);
+        expected = At(source, int(sx), int(sy));
+      }
+      if (At(destination, x, y) != expected && ++wrong <= 3) {
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(destination, x, y) << ", expected "
+                      << expected;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+class Blt : public testing::Test {
+ protected:
+  void SetUp() override { display::EnableHeadless(nullptr); }
+};
+
+TEST_F(Blt, RectanglesFollowTheNearestNeighbourRule) {
+  const BltCase cases[] = {
+      {"exactly twice", 400, 300, {0, 0, 400, 300}, 800, 600, {0, 0, 800, 600}},
+      {"non-integer, aspect changed", 300, 300, {0, 0, 300, 300}, 800, 600, {0, 0, 800, 600}},
+      {"a window of a tall strip", 400, 1200, {0, 437, 400, 737}, 800, 600, {0, 0, 800, 600}},
+      {"same size into a strip", 400, 300, {0, 0, 400, 300}, 400, 1200, {0, 300, 400, 600}},
+      {"shrinking", 640, 480, {0, 0, 640, 480}, 320, 240, {0, 0, 320, 240}},
+      {"three times, inside a larger surface", 20, 10, {5, 2, 15, 8}, 50, 40, {7, 3, 37, 21}},
+      {"odd sizes both ways", 7, 5, {0, 0, 7, 5}, 23, 3, {1, 1, 24, 4}},
+      {"partly off every edge", 40, 30, {0, 0, 40, 30}, 50, 40, {-13, -7, 67, 53}},
+      {"one pixel stretched", 3, 3, {1, 1, 2, 2}, 9, 9, {2, 2, 8, 7}},
+  };
+  for (const BltCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    VornGFX gfx(16, 16, 32, 1, 2);
+    IDirectDrawSurface7* source = nullptr;
+    IDirectDrawSurface7* destination = nullptr;
+    gfx.CreateSurface(std::uint16_t(c.sourceWidth), std::uint16_t(c.sourceHeight), &source);
+    gfx.CreateSurface(std::uint16_t(c.destinationWidth), std::uint16_t(c.destinationHeight), &destination);
+    FillDistinct(source);
+    gfx.ClearSurf(Untouched, destination);
+    gfx.Blt(c.destinationRect, destination, c.sourceRect, source);
+    ExpectRule(c, source, destination);
+    gfx.ReleaseSurface(destination);
+    gfx.ReleaseSurface(source);
+  }
+}
+
+TEST_F(Blt, WholeSurfacesAtTwiceTheSizeDoubleEveryPixel) {
+  VornGFX gfx(800, 600, 32, 1, 2);
+  IDirectDrawSurface7* source = nullptr;
+  gfx.CreateSurface(400, 300, &source);
+  FillDistinct(source);
+  gfx.Blt(gfx.BackBuffer, source);
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 400; ++x) {
+      std::uint32_t pixel = At(source, x, y);
+      ASSERT_TRUE(At(gfx.BackBuffer, 2 * x, 2 * y) == pixel && At(gfx.BackBuffer, 2 * x + 1, 2 * y) == pixel &&
+                  At(gfx.BackBuffer, 2 * x, 2 * y + 1) == pixel && At(gfx.BackBuffer, 2 * x + 1, 2 * y + 1) == pixel)
+          << "source pixel (" << x << ", " << y << ")";
+    }
+  }
+  gfx.ReleaseSurface(source);
+}
+
+TEST_F(Blt, WholeSurfacesAtANonIntegerScale) {
+  // 300 columns over 800: destination column x takes source column (2x + 1) * 300 / 1600.
+  VornGFX gfx(800, 600, 32, 1, 2);
+  IDirectDrawSurface7* source = nullptr;
+  gfx.CreateSurface(300, 300, &source);
+  FillDistinct(source);
+  gfx.Blt(gfx.BackBuffer, source);
+  const struct {
+    int x, y, sourceX, sourceY;
+  } samples[] = {{0, 0, 0, 0}, {2, 1, 0, 0}, {3, 2, 1, 1}, {5, 3, 2, 1}, {799, 599, 299, 299}, {400, 300, 150, 150}};
+  for (const auto& s : samples) {
+    EXPECT_EQ(At(gfx.BackBuffer, s.x, s.y), At(source, s.sourceX, s.sourceY)) << s.x << ", " << s.y;
+  }
+  gfx.ReleaseSurface(source);
+}
+
+TEST_F(Blt, EmptyRectanglesAndSourcesOutsideTheirSurfaceCopyNothing) {
+  VornGFX gfx(64, 64, 32, 1, 2);
+  IDirectDrawSurface7* source = nullptr;
+  gfx.CreateSurface(32, 32, &source);
+  FillDistinct(source);
+  gfx.ClearSurf(Untouched, gfx.BackBuffer);
+  gfx.Blt(RECT{10, 10, 10, 20}, gfx.BackBuffer, RECT{0, 0, 32, 32}, source);
+  gfx.Blt(RECT{0, 0, 64, 64}, gfx.BackBuffer, RECT{5, 5, 5, 9}, source);
+#ifdef NDEBUG
+  gfx.Blt(RECT{0, 0, 64, 64}, gfx.BackBuffer, RECT{0, 0, 33, 32}, source);
+#else
+  EXPECT_DEATH(gfx.Blt(RECT{0, 0, 64, 64}, gfx.BackBuffer, RECT{0, 0, 33, 32}, source), "inside the source surface");
+#endif
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(At(gfx.BackBuffer, x, y), Untouched);
+  }
+  gfx.ReleaseSurface(source);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// LoadJPEG on pictures made here with TurboJPEG's encoder.
+#include <turbojpeg.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "display/VornGFX.h"
+#include "display/headless.h"
+
+namespace {
+
+// 8 x 8 blocks of flat colour survive JPEG coding at full quality almost unchanged.
+std::uint32_t BlockColour(int x, int y) {
+  static const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080, 0xFFFF00};
+  return colours[(x / 8 + 3 * (y / 8)) % 7];
+}
+
+std::vector<unsigned char> EncodeBlocks(int width, int height) {
+  std::vector<unsigned char> pixels(std::size_t(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      std::uint32_t colour = BlockColour(x, y);
+      unsigned char* p = &pixels[(std::size_t(y) * width + x) * 3];
+      p[0] = colour >> 16;
+      p[1] = colour >> 8;
+      p[2] = colour;
+    }
+  }
+  tjhandle encoder = tjInitCompress();
+  unsigned char* jpeg = nullptr;
+  unsigned long size = 0;
+  EXPECT_EQ(tjCompress2(encoder, pixels.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_444, 100, 0), 0);
+  std::vector<unsigned char> file(jpeg, jpeg + size);
+  tjFree(jpeg);
+  tjDestroy(encoder);
+  return file;
+}
+
+std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
+  return *reinterpret_cast<const std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
+}
+
+bool Near(std::uint32_t a, std::uint32_t b) {
+  for (int shift : {0, 8, 16}) {
+    if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 2) return false;
+  }
+  return true;
+}
+
+class LoadJpeg : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/jpeg_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory = pattern;
+    Write("blocks.jpg", EncodeBlocks(48, 24));
+    std::vector<unsigned char> whole = EncodeBlocks(48, 24);
+    Write("truncated.jpg", std::vector<unsigned char>(whole.begin(), whole.begin() + long(whole.size() / 2)));
+    Write("corrupt.jpg", std::vector<unsigned char>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+  }
+  void TearDown() override { std::system(("rm -rf " + directory).c_str()); }
+
+  void Write(const std::string& name, const std::vector<unsigned char>& bytes) {
+    std::ofstream(directory + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+  }
+  std::string Path(const std::string& name) const { return directory + "/" + name; }
+
+  std::string directory;
+  bool headless = (display::EnableHeadless(nullptr), true);  // before the display is made
+  VornGFX gfx{64, 48, 32, 1, 2};
+};
+
+TEST_F(LoadJpeg, PictureOfTheSurfaceSizeFillsItWithZeroTopBytes) {
+  IDirectDrawSurface7* surface = nullptr;
+  gfx.CreateSurface(48, 24, &surface);
+  gfx.LoadJPEG(Path("blocks.jpg").c_str(), surface);
+  int far = 0;
+  for (int y = 0; y < 24; ++y) {
+    for (int x = 0; x < 48; ++x) {
+      ASSERT_EQ(At(surface, x, y) >> 24, 0u) << x << ", " << y;
+      if (!Near(At(surface, x, y), BlockColour(x, y))) ++far;
+    }
+  }
+  EXPECT_EQ(far, 0);
+  gfx.ReleaseSurface(surface);
+}
+
+TEST_F(LoadJpeg, PictureOfAnotherSizeIsScaledByTheNearestNeighbourRule) {
+  IDirectDrawSurface7* natural = nullptr;
+  gfx.CreateSurface(48, 24, &natural);
+  gfx.LoadJPEG(Path("blocks.jpg").c_str(), natural);
+  for (auto [width, height] : {std::pair{96, 48}, std::pair{31, 40}}) {
+    IDirectDrawSurface7* scaled = nullptr;
+    gfx.CreateSurface(std::uint16_t(width), std::uint16_t(height), &scaled);
+    gfx.LoadJPEG(Path("blocks.jpg").c_str(), scaled);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        int sx = (2 * x + 1) * 48 / (2 * width);
+        int sy = (2 * y + 1) * 24 / (2 * height);
+        ASSERT_EQ(At(scaled, x, y), At(natural, sx, sy)) << width << "x" << height << " at " << x << ", " << y;
+      }
+    }
+    gfx.ReleaseSurface(scaled);
+  }
+  gfx.ReleaseSurface(natural);
+}
+
+TEST_F(LoadJpeg, UnloadablePicturesStopTheProgramNamingTheFile) {
+  IDirectDrawSurface7* surface = nullptr;
+  gfx.CreateSurface(48, 24, &surface);
+  const struct {
+    const char* name;
+    const char* reason;
+  } cases[] = {
+      {"missing.jpg", "No such file"},
+      {"truncated.jpg", "."},
+      {"corrupt.jpg", "."},
+  };
+  for (const auto& c : cases) {
+    std::string path = Path(c.name);
+    EXPECT_EXIT(gfx.LoadJPEG(path.c_str(), surface), testing::ExitedWithCode(1),
+                std::string("cannot load the picture \"") + path + "\": " + c.reason)
+        << c.name;
+  }
+  gfx.ReleaseSurface(surface);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// Surfaces, locking, the pixel calls and the headless Flip.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "display/VornGFX.h"
+#include "display/headless.h"
+
+namespace {
+
+std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
+  return *reinterpret_cast<const std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
+}
+
+class Surfaces : public testing::Test {
+ protected:
+  void SetUp() override {
+    display::EnableHeadless([this](const IDirectDrawSurface7& frame) { flipped.push_back(At(&frame, 1, 2)); });
+  }
+  void TearDown() override { display::EnableHeadless(nullptr); }
+
+  std::vector<std::uint32_t> flipped;
+};
+
+TEST_F(Surfaces, NewSurfacesAreBlackWithRowsAtLeastAsLongAsTheirPixels) {
+  VornGFX gfx(800, 600, 32, 1, 2);
+  EXPECT_EQ(gfx.ScreenX, 800);
+  EXPECT_EQ(gfx.ScreenY, 600);
+  EXPECT_EQ(gfx.Bpp, 32);
+  EXPECT_EQ(gfx.GetScreenX(), 800u);
+  EXPECT_EQ(gfx.GetBpp(), 32u);
+  ASSERT_NE(gfx.BackBuffer, nullptr);
+  EXPECT_EQ(gfx.BackBuffer->width, 800);
+  EXPECT_EQ(gfx.BackBuffer->height, 600);
+  for (std::uint16_t width : {1, 300, 320, 400, 641}) {
+    IDirectDrawSurface7* surface = nullptr;
+    gfx.CreateSurface(width, 7, &surface);
+    EXPECT_GE(surface->pitch, 4 * width);
+    for (int y = 0; y < 7; ++y) {
+      for (int x = 0; x < width; ++x) ASSERT_EQ(At(surface, x, y), 0u) << width << ": " << x << ", " << y;
+    }
+    gfx.ReleaseSurface(surface);
+  }
+}
+
+TEST_F(Surfaces, ClearFillsTheWholeSurfaceInBothForms) {
+  VornGFX gfx(64, 64, 32, 1, 2);
+  IDirectDrawSurface7* surface = nullptr;
+  gfx.CreateSurface(300, 5, &surface);
+  gfx.ClearSurf(0x12, 0x34, 0x56, surface);
+  EXPECT_EQ(At(surface, 0, 0), 0x00123456u);
+  EXPECT_EQ(At(surface, 299, 4), 0x00123456u);
+  gfx.ClearSurf(0x00654321u, surface);
+  EXPECT_EQ(At(surface, 150, 2), 0x00654321u);
+  EXPECT_EQ(At(surface, 299, 4), 0x00654321u);
+  gfx.ReleaseSurface(surface);
+}
+
+TEST_F(Surfaces, LockPublishesTheBackBufferAndTheLastOtherSurface) {
+  VornGFX gfx(64, 48, 32, 1, 2);
+  IDirectDrawSurface7* first = nullptr;
+  IDirectDrawSurface7* second = nullptr;
+  gfx.CreateSurface(300, 10, &first);
+  gfx.CreateSurface(20, 10, &second);
+  gfx.Lock(gfx.BackBuffer);
+  gfx.Lock(first);
+  EXPECT_EQ(gfx.BackBits, gfx.BackBuffer->bits);
+  EXPECT_EQ(gfx.BackPitch, gfx.BackBuffer->pitch);
+  EXPECT_EQ(gfx.SurfBits, first->bits);
+  EXPECT_EQ(gfx.SurfPitch, first->pitch);
+  gfx.Lock(second);
+  EXPECT_EQ(gfx.SurfBits, second->bits);
+  EXPECT_EQ(gfx.SurfPitch, second->pitch);
+  EXPECT_EQ(gfx.BackBits, gfx.BackBuffer->bits);  // the back-buffer pair stays
+  gfx.UnLock(second);
+  gfx.UnLock(first);
+  gfx.UnLock(gfx.BackBuffer);
+  gfx.ReleaseSurface(second);
+  gfx.ReleaseSurface(first);
+}
+
+TEST_F(Surfaces, PixelCallsAddressByPitchAndPackRedGreenBlue) {
+  VornGFX gfx(64, 48, 32, 1, 2);
+  IDirectDrawSurface7* surface = nullptr;
+  gfx.CreateSurface(300, 4, &surface);  // a width whose rows are padded
+  gfx.Lock(surface);
+  VornGFX::PutPixel32(299, 3, 0x00FF8000u, gfx.SurfBits, gfx.SurfPitch);
+  VornGFX::PutPixel32(0, 1, 0x11, 0x22, 0x33, gfx.SurfBits, gfx.SurfPitch);
+  VornGFX::PutPixel(5, 2, 0xAA, 0xBB, 0xCC, gfx.SurfBits, gfx.SurfPitch);
+  std::uint32_t colour = 0;
+  VornGFX::GetPixel32(299, 3, &colour, gfx.SurfBits, gfx.SurfPitch);
+  EXPECT_EQ(colour, 0x00FF8000u);
+  gfx.UnLock(surface);
+  EXPECT_EQ(At(surface, 0, 1), 0x00112233u);
+  EXPECT_EQ(At(surface, 5, 2), 0x00AABBCCu);
+  EXPECT_EQ(At(surface, 298, 3), 0u);
+  gfx.ReleaseSurface(surface);
+}
+
+TEST_F(Surfaces, HeadlessFlipHandsTheBackBufferToTheObserver) {
+  VornGFX gfx(64, 48, 32, 1, 2);
+  gfx.ClearSurf(0x000000FFu, gfx.BackBuffer);
+  gfx.Flip();
+  gfx.ClearSurf(0x00FF0000u, gfx.BackBuffer);
+  gfx.Flip();
+  EXPECT_EQ(flipped, (std::vector<std::uint32_t>{0x000000FFu, 0x00FF0000u}));
+}
+
+TEST_F(Surfaces, ReleaseObserverSeesEverySurfaceGoing) {
+  int released = 0;
+  display::SetReleaseObserver([&](const IDirectDrawSurface7&) { ++released; });
+  {
+    VornGFX gfx(64, 48, 32, 1, 2);
+    IDirectDrawSurface7* surface = nullptr;
+    gfx.CreateSurface(8, 8, &surface);
+    gfx.ReleaseSurface(surface);
+    EXPECT_EQ(released, 1);
+  }
+  EXPECT_EQ(released, 2);  // and the back buffer with the display
+  display::SetReleaseObserver(nullptr);
+}
+
+#ifndef NDEBUG
+// What callers keep to is checked in debug builds, with a message that says what to do.
+TEST_F(Surfaces, DebugBuildsStopCallersThatBreakTheLockRules) {
+  VornGFX gfx(64, 48, 32, 1, 2);
+  IDirectDrawSurface7* surface = nullptr;
+  gfx.CreateSurface(8, 8, &surface);
+  gfx.Lock(surface);
+  EXPECT_DEATH(gfx.ClearSurf(0u, surface), "UnLock it before clearing");
+  EXPECT_DEATH(gfx.Blt(gfx.BackBuffer, surface), "UnLock both surfaces before Blt");
+  EXPECT_DEATH(gfx.Flip(), "UnLock every surface within the frame");
+  EXPECT_DEATH(gfx.Lock(surface), "locked already");
+  gfx.UnLock(surface);
+  EXPECT_DEATH(gfx.UnLock(surface), "not locked");
+  gfx.ReleaseSurface(surface);
+}
+#endif
+
+}  // namespace

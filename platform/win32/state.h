@@ -1,0 +1,66 @@
+// The Win32-style layer's own state: one struct behind one accessor. Private to the layer
+// and its tests; the programs see only win32.h.
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/win32/win32.h"
+
+struct SDL_Window;
+
+struct Win32Window {
+  std::string className;
+  std::string title;
+  DWORD style = 0;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  WNDPROC windowProc = nullptr;
+  bool visible = false;
+  bool destroyed = false;
+  SDL_Window* sdlWindow = nullptr;  // null when headless
+};
+
+struct Win32Object {
+  int kind;  // which icon, cursor or brush: they are only passed through
+};
+
+namespace win32 {
+
+struct LayerState {
+  bool headless = false;
+  bool videoStarted = false;
+  DWORD testClock = 0;
+  int testScreenWidth = 1024;
+  int testScreenHeight = 768;
+
+  struct WindowClass {
+    std::string name;
+    WNDPROC windowProc;
+  };
+  std::vector<WindowClass> classes;
+  // Window records live until Reset so that a message posted to a destroyed window still
+  // names a record and is dropped, as on Windows, instead of reaching freed memory.
+  std::vector<std::unique_ptr<Win32Window>> windows;
+
+  std::deque<MSG> queue;
+  bool quitPosted = false;
+  int quitCode = 0;
+
+  int cursorCounter = 0;  // the pointer shows while it is 0 or more
+};
+
+LayerState& State();
+
+// The window created last that still exists, or null.
+HWND LastLiveWindow();
+bool IsLiveWindow(HWND window);
+
+// Starts SDL's video system once; stops the program with a message when it cannot.
+void StartVideo();
+
+}  // namespace win32

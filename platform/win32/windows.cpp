@@ -1,0 +1,113 @@
+// Classes, windows, screen metrics, stock objects and the cursor counter.
+#include <SDL.h>
+
+#include "platform/win32/sdl_bridge.h"
+#include "platform/win32/state.h"
+
+namespace {
+
+// Every icon, cursor and brush that the programs ask for: they only pass them on.
+Win32Object applicationIcon{1};
+Win32Object arrowCursor{2};
+Win32Object blackBrush{3};
+
+}  // namespace
+
+ATOM RegisterClassExA(const WNDCLASSEXA* windowClass) {
+  auto& classes = win32::State().classes;
+  for (const auto& known : classes) {
+    if (known.name == windowClass->lpszClassName) return 0;  // already registered
+  }
+  classes.push_back({windowClass->lpszClassName, windowClass->lpfnWndProc});
+  return ATOM(classes.size());
+}
+
+HWND CreateWindowExA(DWORD /*exStyle*/, LPCSTR className, LPCSTR windowName, DWORD style, int x, int y,
+                     int width, int height, HWND /*parent*/, HMENU /*menu*/, HINSTANCE /*instance*/,
+                     void* /*param*/) {
+  win32::LayerState& state = win32::State();
+  WNDPROC windowProc = nullptr;
+  for (const auto& known : state.classes) {
+    if (known.name == className) windowProc = known.windowProc;
+  }
+  if (windowProc == nullptr) return nullptr;
+
+  auto window = std::make_unique<Win32Window>();
+  window->className = className;
+  window->title = windowName ? windowName : "";
+  window->style = style;
+  window->x = x;
+  window->y = y;
+  window->width = width;
+  window->height = height;
+  window->windowProc = windowProc;
+  if (!state.headless) {
+    win32::StartVideo();
+    Uint32 flags = SDL_WINDOW_HIDDEN | ((style & WS_POPUP) ? SDL_WINDOW_BORDERLESS : 0);
+    window->sdlWindow = SDL_CreateWindow(window->title.c_str(), x, y, width, height, flags);
+    if (window->sdlWindow == nullptr) {
+      win32::StopWithMessage(std::string("cannot open a window: ") + SDL_GetError());
+    }
+  }
+  state.windows.push_back(std::move(window));
+  return state.windows.back().get();
+}
+
+BOOL ShowWindow(HWND window, int /*showCommand*/) {
+  if (!win32::IsLiveWindow(window)) return FALSE;
+  BOOL wasVisible = window->visible;
+  window->visible = true;
+  if (window->sdlWindow) SDL_ShowWindow(window->sdlWindow);
+  return wasVisible;
+}
+
+// Nothing is painted outside the frames the programs draw themselves.
+BOOL UpdateWindow(HWND window) { return win32::IsLiveWindow(window); }
+
+BOOL DestroyWindow(HWND window) {
+  if (!win32::IsLiveWindow(window)) return FALSE;
+  window->windowProc(window, WM_DESTROY, 0, 0);
+  if (window->sdlWindow) SDL_DestroyWindow(window->sdlWindow);
+  window->sdlWindow = nullptr;
+  window->visible = false;
+  window->destroyed = true;
+  return TRUE;
+}
+
+int GetSystemMetrics(int index) {
+  win32::LayerState& state = win32::State();
+  int width = state.testScreenWidth;
+  int height = state.testScreenHeight;
+  if (!state.headless) {
+    win32::StartVideo();
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
+      win32::StopWithMessage(std::string("cannot read the desktop's size: ") + SDL_GetError());
+    }
+    width = desktop.w;
+    height = desktop.h;
+  }
+  if (index == SM_CXSCREEN) return width;
+  if (index == SM_CYSCREEN) return height;
+  return 0;
+}
+
+HICON LoadIconA(HINSTANCE /*instance*/, LPCSTR name) { return name == IDI_APPLICATION ? &applicationIcon : nullptr; }
+HCURSOR LoadCursorA(HINSTANCE /*instance*/, LPCSTR name) { return name == IDC_ARROW ? &arrowCursor : nullptr; }
+HGDIOBJ GetStockObject(int object) { return object == BLACK_BRUSH ? &blackBrush : nullptr; }
+
+int ShowCursor(BOOL show) {
+  win32::LayerState& state = win32::State();
+  state.cursorCounter += show ? 1 : -1;
+  if (!state.headless) {
+    win32::StartVideo();
+    SDL_ShowCursor(state.cursorCounter >= 0 ? SDL_ENABLE : SDL_DISABLE);
+  }
+  return state.cursorCounter;
+}
+
+namespace win32 {
+
+SDL_Window* SdlWindowOf(HWND window) { return IsLiveWindow(window) ? window->sdlWindow : nullptr; }
+
+}  // namespace win32
