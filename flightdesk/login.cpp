@@ -1,0 +1,47 @@
+#include <iostream>
+#include <string>
+
+#include "flightdesk/console_reads.h"
+#include "flightdesk/dialogue.h"
+#include "flightdesk/echo_off.h"
+#include "flightdesk/password_hash.h"
+#include "flightdesk/tables.h"
+
+namespace {
+
+std::string readPassword()
+{
+    EchoOff secret;
+    return readWord();
+}
+
+}  // namespace
+
+int logIn()
+{
+    for (;;) {
+        std::cout << "\nPlease Enter User Name: ";
+        const std::string userName = readWord();
+        std::cout << "\nPlease Enter Password: ";
+        const std::string password = readPassword();
+
+        bool found = false;
+        bool anyUserNameMatched = false;
+        int number = 0;
+        for (const UserAccount& account : accountTable) {
+            if (account.userName != userName)
+                continue;
+            anyUserNameMatched = true;
+            if (passwordMatches(password, account.password)) {
+                std::cout << "\nfound\n";
+                found = true;
+                number = account.number;
+            }
+        }
+        if (!anyUserNameMatched)
+            spendOnePasswordCheck(password);
+        if (found)
+            return number;
+        std::cout << "\nYou have not logged in successfully\nPlease try again\n";
+    }
+}
