@@ -131,10 +131,12 @@ int runAccountTool(int argc, char** argv)
         }
         if (args.size() == 2 && args[0] == "list")
             return listAccounts(args[1]);
-        if (args.size() == 4 && args[0] == "set")
-            return setAccount(false, args[1], args[2], args[3]);
-        if (args.size() == 5 && args[0] == "set" && args[1] == "--min-cost")
-            return setAccount(true, args[2], args[3], args[4]);
+        if (!args.empty() && args[0] == "set") {
+            const bool cheapest = args.size() > 1 && args[1] == "--min-cost";
+            const std::size_t first = cheapest ? 2 : 1;
+            if (args.size() == first + 3)
+                return setAccount(cheapest, args[first], args[first + 1], args[first + 2]);
+        }
     } catch (const AccountFileError& error) {
         std::cerr << "flightdesk-accounts: " << error.what() << '\n';
         return 2;

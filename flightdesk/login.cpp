@@ -9,9 +9,12 @@
 
 namespace {
 
+// The echo goes off before the prompt shows, so an answer typed as soon as it appears
+// does not show either.
 std::string readPassword()
 {
     EchoOff secret;
+    std::cout << "\nPlease Enter Password: ";
     return readWord();
 }
 
@@ -22,7 +25,6 @@ int logIn()
     for (;;) {
         std::cout << "\nPlease Enter User Name: ";
         const std::string userName = readWord();
-        std::cout << "\nPlease Enter Password: ";
         const std::string password = readPassword();
 
         bool found = false;
