@@ -2,7 +2,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstring>
 
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
@@ -15,16 +14,24 @@ namespace {
 constexpr int kChannels = 2;
 constexpr Uint16 kFramesPerBuffer = 1024;
 
-// Runs on SDL's audio thread with the device lock held: sums every playing song.
+// Runs on SDL's audio thread with the device lock held: sums every playing song, a work
+// buffer at a time.
 void MixPlaying(void* /*userdata*/, Uint8* stream, int bytes) {
   MusicPlatform& platform = Platform();
   auto* out = reinterpret_cast<float*>(stream);
-  const int frames = bytes / int(kChannels * sizeof(float));
+  const std::size_t frames = std::size_t(bytes) / (kChannels * sizeof(float));
   std::fill(out, out + frames * kChannels, 0.0f);
+  float* work = platform.scratch.data();
+  const std::size_t workFrames = platform.scratch.size() / kChannels;
   for (FMUSIC_MODULE* song : platform.playing) {
-    float* work = platform.scratch.data();
-    const std::size_t got = song->decoder->read_interleaved_stereo(platform.mixRate, frames, work);
-    for (std::size_t i = 0; i < got * kChannels; ++i) out[i] += work[i] * song->gain;
+    for (std::size_t done = 0; done < frames;) {
+      const std::size_t want = std::min(workFrames, frames - done);
+      const std::size_t got = song->decoder->read_interleaved_stereo(platform.mixRate, want, work);
+      float* into = out + done * kChannels;
+      for (std::size_t i = 0; i < got * kChannels; ++i) into[i] += work[i] * song->gain;
+      if (got < want) break;  // a song that has ended leaves silence
+      done += got;
+    }
   }
 }
 
@@ -53,18 +60,17 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
   wanted.channels = music::kChannels;
   wanted.samples = music::kFramesPerBuffer;
   wanted.callback = music::MixPlaying;
-  SDL_AudioSpec obtained;
+  platform.mixRate = mixRate;
+  platform.scratch.assign(std::size_t(music::kFramesPerBuffer) * music::kChannels, 0.0f);
   // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always
   // sees float stereo at mixRate.
-  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, 0);
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   if (device == 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return FALSE;
   }
   platform.device = device;
-  platform.mixRate = mixRate;
-  platform.scratch.assign(std::size_t(obtained.samples) * music::kChannels, 0.0f);
-  SDL_PauseAudioDevice(device, 0);
+  SDL_PauseAudioDevice(device, 0);  // devices open paused
   return TRUE;
 }
 

@@ -1,13 +1,11 @@
 // Loading, playing and freeing songs. A song is only changed under the audio lock while
 // the device could be mixing it.
 #include <algorithm>
-#include <cmath>
 
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
 #include "platform/music/song.h"
 
-using music::MusicPlatform;
 using music::Platform;
 using music::UnderAudioLock;
 

@@ -132,7 +132,9 @@ TEST_F(DiskAudio, MasterVolumeIsAPercentageOfTheSongsLevel) {
 TEST(NoAudioDevice, InitFailsAndEverythingStaysSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   EXPECT_EQ(FSOUND_SetHWND(nullptr), TRUE);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(FSOUND_Init(kRate, 32, 2), FALSE);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no device is no message";
   FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
   ASSERT_NE(song, nullptr);
   EXPECT_EQ(FMUSIC_SetMasterVolume(song, 100), TRUE);
