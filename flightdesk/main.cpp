@@ -1,0 +1,3 @@
+#include "flightdesk/program.h"
+
+int main() { return runFlightdesk(); }

@@ -1,0 +1,5 @@
+// flightdesk from start to end; returns the exit status.
+#pragma once
+
+// 0 when the agent exits or input ends; 2 when the account configuration is unusable.
+int runFlightdesk();

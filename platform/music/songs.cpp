@@ -1,0 +1,57 @@
+// Loading, playing and freeing songs. A song is only changed under the audio lock while
+// the device could be mixing it.
+#include <algorithm>
+
+#include "platform/music/music.h"
+#include "platform/music/platform_state.h"
+#include "platform/music/song.h"
+
+using music::Platform;
+using music::UnderAudioLock;
+
+namespace {
+
+void RemoveFromPlaying(FMUSIC_MODULE* song) {
+  std::erase(Platform().playing, song);
+}
+
+}  // namespace
+
+FMUSIC_MODULE* FMUSIC_LoadSong(const char* name) {
+  auto decoder = music::LoadDecoder(name);
+  if (!decoder) return nullptr;
+  decoder->set_repeat_count(-1);  // loop for ever
+  auto* song = new FMUSIC_MODULE;
+  song->decoder = std::move(decoder);
+  return song;
+}
+
+signed char FMUSIC_FreeSong(FMUSIC_MODULE* song) {
+  if (song == nullptr) return FALSE;
+  UnderAudioLock([song] { RemoveFromPlaying(song); });
+  delete song;
+  return TRUE;
+}
+
+signed char FMUSIC_PlaySong(FMUSIC_MODULE* song) {
+  if (song == nullptr || Platform().device == 0) return FALSE;
+  UnderAudioLock([song] {
+    song->decoder->set_position_seconds(0.0);
+    RemoveFromPlaying(song);
+    Platform().playing.push_back(song);
+  });
+  return TRUE;
+}
+
+signed char FMUSIC_StopSong(FMUSIC_MODULE* song) {
+  if (song == nullptr || Platform().device == 0) return FALSE;
+  UnderAudioLock([song] { RemoveFromPlaying(song); });
+  return TRUE;
+}
+
+signed char FMUSIC_SetMasterVolume(FMUSIC_MODULE* song, int volume) {
+  if (song == nullptr) return FALSE;
+  const float gain = float(std::max(volume, 0)) / 100.0f;
+  UnderAudioLock([song, gain] { song->gain = gain; });
+  return TRUE;
+}

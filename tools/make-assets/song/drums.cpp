@@ -1,0 +1,77 @@
+#include "tools/make-assets/song/drums.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "tools/make-assets/song/instruments.h"
+#include "tools/make-assets/song/pitch.h"
+#include "tools/make-assets/song/waveform.h"
+
+namespace song {
+
+namespace {
+
+const double kRate = PlaybackRate(Period(kDrumNote));
+
+std::size_t Samples(double seconds) { return std::size_t(seconds * kRate); }
+
+// Shapes the first and last few milliseconds so no hit starts or stops with a click.
+double Edges(std::size_t i, std::size_t length) {
+  const double attack = std::min(1.0, double(i) / (0.0015 * kRate));
+  const double release = std::min(1.0, double(length - i) / (0.01 * kRate));
+  return attack * release;
+}
+
+}  // namespace
+
+ModSample MakeKick() {
+  const std::size_t length = Samples(0.34);
+  std::vector<double> signal(length);
+  Noise noise(0x4b1c);
+  double phase = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const double t = double(i) / kRate;
+    const double frequency = 44.0 + 120.0 * std::exp(-t / 0.035);  // the pitch drop is the thump
+    phase += frequency / kRate;
+    const double body = std::sin(2 * std::numbers::pi * phase) * std::exp(-t / 0.11);
+    const double click = noise.Next() * std::exp(-t / 0.002) * 0.25;
+    signal[i] = std::tanh(1.6 * (body + click)) * Edges(i, length);
+  }
+  return {"kick", ToEightBit(signal), 64, 0, 0};
+}
+
+ModSample MakeSnare() {
+  const std::size_t length = Samples(0.26);
+  std::vector<double> signal(length);
+  Noise noise(0x5a4e);
+  double previous = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const double t = double(i) / kRate;
+    const double white = noise.Next();
+    const double bright = white - 0.6 * previous;  // tilts the noise toward the highs
+    previous = white;
+    const double rattle = bright * std::exp(-t / 0.07);
+    const double shell = (std::sin(2 * std::numbers::pi * 185.0 * t) +
+                          0.5 * std::sin(2 * std::numbers::pi * 330.0 * t)) * std::exp(-t / 0.03);
+    signal[i] = (0.75 * rattle + 0.6 * shell) * Edges(i, length);
+  }
+  return {"snare", ToEightBit(signal), 52, 0, 0};
+}
+
+ModSample MakeHat(bool open) {
+  const double decay = open ? 0.11 : 0.018;
+  const std::size_t length = Samples(open ? 0.36 : 0.08);
+  std::vector<double> signal(length);
+  Noise noise(open ? 0x0be7 : 0xc105);
+  double previous = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const double t = double(i) / kRate;
+    const double white = noise.Next();
+    const double high = white - previous;  // first difference: only the top octaves remain
+    previous = white;
+    signal[i] = high * std::exp(-t / decay) * Edges(i, length);
+  }
+  return {open ? "open hat" : "closed hat", ToEightBit(signal), open ? 30 : 34, 0, 0};
+}
+
+}  // namespace song

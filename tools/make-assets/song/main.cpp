@@ -1,0 +1,47 @@
+// make-song OUTFILE: composes the intro's song, writes it as a module and checks how the
+// intro's player hears it: long enough, and never at full scale.
+#include <cstdio>
+#include <fstream>
+
+#include "tools/make-assets/song/composition.h"
+#include "tools/make-assets/song/levels.h"
+#include "tools/make-assets/song/mod_file.h"
+
+namespace {
+
+constexpr double kMinimumSeconds = 90.0;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make-song OUTFILE\n");
+    return 2;
+  }
+  const char* file = argv[1];
+  const song::Composition composition = song::Compose();
+  const std::vector<std::uint8_t> bytes = song::EncodeMod(composition.mod);
+  {
+    std::ofstream out(file, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) {
+      std::fprintf(stderr, "make-song: cannot write %s\n", file);
+      return 1;
+    }
+  }
+  const auto levels = song::MeasureSong(file, composition);
+  if (!levels) {
+    std::fprintf(stderr, "make-song: %s does not decode\n", file);
+    return 1;
+  }
+  std::printf("%s: %zu bytes, %s", file, bytes.size(), song::Describe(*levels).c_str());
+  if (levels->peakDb >= 0.0) {
+    std::fprintf(stderr, "make-song: the song clips (peak %.2f dBFS)\n", levels->peakDb);
+    return 1;
+  }
+  if (levels->durationSeconds < kMinimumSeconds) {
+    std::fprintf(stderr, "make-song: the song is only %.1f s long\n", levels->durationSeconds);
+    return 1;
+  }
+  return 0;
+}

@@ -1,0 +1,45 @@
+// A four-channel ProTracker module ("M.K.") as plain data, and its file encoding.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace song {
+
+constexpr int kChannels = 4;
+constexpr int kRows = 64;
+constexpr int kMaxSamples = 31;
+constexpr int kMaxOrders = 128;
+
+struct ModSample {
+  std::string name;                 // up to 22 characters
+  std::vector<std::int8_t> data;    // even length, at most 128 KiB
+  int volume = 64;                  // 0..64
+  // In bytes, both even; loopLength 0 plays the sample once.
+  std::size_t loopStart = 0;
+  std::size_t loopLength = 0;
+};
+
+struct ModCell {
+  int sample = 0;      // 1..31, 0 keeps the channel's sample
+  int period = 0;      // Amiga period, 0 for no new note
+  int effect = 0;      // 0x0..0xF
+  int parameter = 0;   // 0x00..0xFF
+};
+
+using ModRow = std::array<ModCell, kChannels>;
+using ModPattern = std::array<ModRow, kRows>;
+
+struct ModSong {
+  std::string title;  // up to 20 characters
+  std::vector<ModSample> samples;
+  std::vector<ModPattern> patterns;
+  std::vector<int> order;  // pattern numbers, played in turn, then from the start again
+};
+
+// The file's bytes. Throws std::invalid_argument for a song that does not fit the format.
+std::vector<std::uint8_t> EncodeMod(const ModSong& song);
+
+}  // namespace song

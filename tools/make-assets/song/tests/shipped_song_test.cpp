@@ -1,0 +1,47 @@
+// The song that ships beside the intro, as the intro's player hears it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "platform/music/headless.h"
+#include "tools/make-assets/song/composition.h"
+#include "tools/make-assets/song/levels.h"
+#include "tools/make-assets/song/mod_file.h"
+
+namespace {
+
+TEST(ShippedSong, IsWhatTheGeneratorWrites) {
+  std::ifstream in(SHIPPED_SONG, std::ios::binary);
+  const std::vector<std::uint8_t> shipped{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> made = song::EncodeMod(song::Compose().mod);
+  EXPECT_EQ(made, song::EncodeMod(song::Compose().mod)) << "the generator is not deterministic";
+  EXPECT_TRUE(shipped == made) << "run make-song " << SHIPPED_SONG << " and commit the result";
+}
+
+TEST(ShippedSong, FourChannelsLongEnoughNeverClipsNoSilentSection) {
+  const song::Composition composition = song::Compose();
+  const auto levels = song::MeasureSong(SHIPPED_SONG, composition);
+  ASSERT_TRUE(levels.has_value());
+  EXPECT_EQ(levels->channels, 4);
+  EXPECT_GE(levels->durationSeconds, 90.0);
+  EXPECT_LT(levels->peakDb, 0.0);
+  EXPECT_EQ(levels->sections.size(), composition.mod.order.size());
+  for (const song::SectionLevels& section : levels->sections) {
+    EXPECT_GT(section.rmsDb, -30.0) << section.name << " at " << section.startSeconds << " s";
+  }
+}
+
+TEST(ShippedSong, SoundsFromItsFirstRow) {
+  const auto rendered = music::RenderSongOnce(SHIPPED_SONG, song::kCheckRate);
+  ASSERT_TRUE(rendered.has_value());
+  const std::size_t tenthOfASecond = 2 * song::kCheckRate / 10;
+  ASSERT_GE(rendered->stereo.size(), tenthOfASecond);
+  float peak = 0;
+  for (std::size_t i = 0; i < tenthOfASecond; ++i) peak = std::max(peak, std::abs(rendered->stereo[i]));
+  EXPECT_GT(peak, 0.05f);
+}
+
+}  // namespace
