@@ -2,6 +2,9 @@
 // only moves when told to, and with made-up input.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/win32/win32.h"
 
 namespace win32 {
@@ -26,6 +29,21 @@ HWND LastWindow();
 
 // The display counter that ShowCursor keeps; the pointer is visible while it is >= 0.
 int CursorCounter();
+
+// Called by CreateWindowExA with each window it makes, before it returns: lets a test act
+// while a program is still starting up. May be empty.
+using WindowCreatedObserver = std::function<void(HWND window)>;
+void SetWindowCreatedObserver(WindowCreatedObserver observer);
+
+// What a program asked for when it created a window.
+struct WindowFacts {
+  std::string className;
+  std::string title;
+  DWORD style;
+  RECT rect;  // place and size on the desktop
+  bool visible;
+};
+WindowFacts DescribeWindow(HWND window);
 
 // Forgets every class, window, queued message, posted quit and the cursor counter, so
 // that a test can run a program's WinMain again in the same process. Headless only.

@@ -84,6 +84,15 @@ void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 HWND LastWindow() { return LastLiveWindow(); }
+
+void SetWindowCreatedObserver(WindowCreatedObserver observer) {
+  State().windowCreatedObserver = std::move(observer);
+}
+
+WindowFacts DescribeWindow(HWND window) {
+  return {window->className, window->title, window->style,
+          RECT{window->x, window->y, window->x + window->width, window->y + window->height}, window->visible};
+}
 int CursorCounter() { return State().cursorCounter; }
 
 void Reset() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ struct LayerState {
   int quitCode = 0;
 
   int cursorCounter = 0;  // the pointer shows while it is 0 or more
+
+  std::function<void(HWND)> windowCreatedObserver;
 };
 
 LayerState& State();

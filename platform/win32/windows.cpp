@@ -50,7 +50,9 @@ HWND CreateWindowExA(DWORD /*exStyle*/, LPCSTR className, LPCSTR windowName, DWO
     }
   }
   state.windows.push_back(std::move(window));
-  return state.windows.back().get();
+  HWND created = state.windows.back().get();
+  if (state.windowCreatedObserver) state.windowCreatedObserver(created);
+  return created;
 }
 
 BOOL ShowWindow(HWND window, int /*showCommand*/) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "quovaintro/effects/blob_field.h"
-#include "quovaintro/effects/draw_line.h"
-#include "quovaintro/effects/stretch_row.h"
+#include "quovaintro/effects/line_draw.h"
+#include "quovaintro/effects/row_stretch.h"
 #include "quovaintro/shell/surfaces.h"
 #include "quovaintro/shell/timeline.h"
 #include "quovaintro/state/intro_state.h"
@@ -23,6 +23,8 @@ void DrawLineFan(DWORD t) {
 
   Gfx->ClearSurf(0, 0, 0, LineSurf);
   Gfx->Lock(LineSurf);
+  LineTargetWidth = LineSurf->width;
+  LineTargetHeight = LineSurf->height;
   // Every line runs through the middle; the toggle rule turns the crossings into moire.
   for (std::uint16_t i = 0; i < 640; ++i)
     DrawLine(i, 0, 639 - i, 479, red, green, blue, Gfx->SurfBits, Gfx->SurfPitch);

@@ -2,9 +2,9 @@
 #include <cstdlib>
 
 #include "quovaintro/effects/blob_field.h"
-#include "quovaintro/effects/clip_line.h"
+#include "quovaintro/effects/line_clip.h"
 #include "quovaintro/render3d/cube_scene.h"
-#include "quovaintro/render3d/fill_triangle.h"
+#include "quovaintro/render3d/triangle_fill.h"
 #include "quovaintro/shell/shell.h"
 #include "quovaintro/shell/surfaces.h"
 #include "quovaintro/state/intro_state.h"
@@ -31,8 +31,6 @@ std::string SongFileSetting() {
   const char* setting = std::getenv("QUOVAINTRO_SONG");
   return setting != nullptr && *setting != '\0' ? setting : "quova.mod";
 }
-
-constexpr int ScreenRows = 600;
 
 // Every surface in creation order, so start-up and shutdown walk the same list.
 IDirectDrawSurface7** const Surfaces[] = {&Glim2Surf, &Glim3Surf,  &Glim1Surf,  &PulseSurf, &WobbleSurf,

@@ -1,6 +1,6 @@
 #include "quovaintro/shell/timeline.h"
 
-#include "quovaintro/render3d/draw_cubes.h"
+#include "quovaintro/render3d/cube_pass.h"
 #include "quovaintro/shell/iris_scroller.h"
 #include "quovaintro/shell/transitions.h"
 #include "quovaintro/state/intro_state.h"
