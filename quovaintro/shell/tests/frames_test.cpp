@@ -1,0 +1,149 @@
+// Whole intro frames with the shipped pictures, and the pixel facts behind them.
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <string>
+
+#include "display/frame_hash.h"
+#include "quovaintro/shell/surfaces.h"
+#include "quovaintro/state/intro_state.h"
+#include "tools/capture/capture.h"
+#include "tools/capture/intro_frames.h"
+
+namespace {
+
+std::uint32_t& Pixel(IDirectDrawSurface7* surface, int x, int y) {
+  return *reinterpret_cast<std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
+}
+std::uint32_t Pixel(const IDirectDrawSurface7& surface, int x, int y) {
+  return *reinterpret_cast<const std::uint32_t*>(surface.bits + y * surface.pitch + 4 * x);
+}
+
+// Reviewed frames: each was looked at once as a PNG. The ticks run in this order in one
+// intro, so the wobble's trails and the cubes' angle carry over as in the program.
+struct Golden {
+  std::uint32_t tick;
+  std::uint64_t hash;
+};
+constexpr Golden Goldens[] = {
+    {0, 0xa3aa70e0f95f4425}, {1, 0x8159c7f82b7b3cdd}, {200, 0xfd13c64824a5ddd5},
+    {201, 0x7abd0124b7727ba5}, {249, 0x91f0e44476ca7e7d}, {250, 0x32398ef4dd763ea7},
+    {300, 0x6c90f4ac684edcb9}, {350, 0x2bf050200a5e1325}, {400, 0x57cc2490789df60c},
+    {455, 0x2bf050200a5e1325}, {456, 0x2bf050200a5e1325}, {457, 0x90b9cd1c3f20fe3d},
+    {507, 0x9cb25d6358744a75}, {508, 0x6c4e298e90e19b25}, {571, 0x4584bbb5398ebac5},
+    {650, 0x4842a972774bac85}, {749, 0xbd6a3f74574aa635}, {750, 0x93fa8c50340c52e9},
+    {849, 0x7fb0ca24fd28012d}, {850, 0xc6d1e274bd64274f}, {1000, 0x4d99088ce7a63419},
+    {1200, 0x2bf050200a5e1325}, {1500, 0x244fcbcb137a9fad}, {2099, 0x2bf050200a5e1325},
+};
+
+TEST(IntroFrames, GoldenFramesAtTheTicksThatMatter) {
+  capture::IntroFrames intro(DATA_DIR);
+  for (const Golden& golden : Goldens) {
+    const IDirectDrawSurface7& frame = intro.Render(golden.tick);
+    const std::uint64_t hash = display::FrameHash(frame);
+    if (hash == golden.hash) continue;
+    const std::string png = std::string(OUTPUT_DIR) + "/intro-" + std::to_string(golden.tick) + ".png";
+    capture::WritePng(png, capture::CopyFrame(frame));
+    char got[17];
+    std::snprintf(got, sizeof got, "%016" PRIx64, hash);
+    ADD_FAILURE() << "tick " << golden.tick << " hashes to " << got << "; the frame is in " << png
+                  << " (compare with: capture intro --ticks ... --png DIR on the reviewed commit)";
+  }
+}
+
+class IntroPixels : public ::testing::Test {
+ protected:
+  capture::IntroFrames intro{DATA_DIR};
+};
+
+TEST_F(IntroPixels, WipeStreaksTheEdgeColumnAndEndsWithThePicture) {
+  intro.Render(0);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) ASSERT_EQ(Pixel(WipeSurf, x, y), Pixel(InviteSurf, 0, y)) << x << "," << y;
+
+  intro.Render(1);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x)
+      ASSERT_EQ(Pixel(WipeSurf, x, y), Pixel(InviteSurf, x < 2 ? x : 2, y)) << x << "," << y;
+
+  const IDirectDrawSurface7& frame = intro.Render(200);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(frame, x, y), Pixel(InviteSurf, x / 2, y / 2)) << x << "," << y;
+}
+
+TEST_F(IntroPixels, FadeScalesEveryChannelByItsTruncatedWeight) {
+  struct Case {
+    std::uint32_t tick;
+    std::uint8_t channel, faded;
+  };
+  for (const Case& c : {Case{201, 255, 249}, Case{225, 255, 127}, Case{249, 255, 5}, Case{249, 100, 2},
+                        Case{201, 1, 0}, Case{249, 0, 0}}) {
+    Pixel(InviteSurf, 7, 9) = std::uint32_t{c.channel} << 16 | std::uint32_t{c.channel} << 8 | c.channel;
+    Pixel(InviteSurf, 8, 9) = c.channel;  // blue only
+    intro.Render(c.tick);
+    EXPECT_EQ(Pixel(FadeSurf, 7, 9), std::uint32_t{c.faded} * 0x010101u) << c.tick << " " << int{c.channel};
+    EXPECT_EQ(Pixel(FadeSurf, 8, 9), c.faded) << c.tick << " " << int{c.channel};
+  }
+}
+
+TEST_F(IntroPixels, PulseStartsAsTheFirstPictureAndKeepsSharedChannels) {
+  intro.Render(457);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) ASSERT_EQ(Pixel(PulseSurf, x, y), Pixel(Glim2Surf, x, y)) << x << "," << y;
+
+  for (std::uint32_t tick : {470u, 495u, 520u, 571u}) {
+    Pixel(Glim2Surf, 3, 4) = 0x00AA1040;
+    Pixel(Glim3Surf, 3, 4) = 0x00AA7740;  // red and blue shared, green differs
+    Pixel(Glim1Surf, 3, 4) = 0x00AA0040;
+    intro.Render(tick);
+    const std::uint32_t pulsed = Pixel(PulseSurf, 3, 4);
+    EXPECT_EQ(pulsed & 0xFF00FF, 0xAA0040u) << tick;
+    const std::uint32_t green = pulsed >> 8 & 0xFF;
+    EXPECT_LE(green, tick <= 507 ? 0x77u : 0x10u) << tick;
+    EXPECT_GE(green, tick <= 507 ? 0x10u : 0x00u) << tick;
+  }
+}
+
+TEST_F(IntroPixels, IrisShowsTheCubesInsideItsCircleAndThePictureOutside) {
+  // A white wobble source makes the picture stand apart from the black around the cubes,
+  // none of which comes near the centre row's middle.
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) Pixel(Glim1Surf, x, y) = 0x00FFFFFF;
+
+  const IDirectDrawSurface7& first = intro.Render(750);
+  EXPECT_EQ(Pixel(first, 400, 300), 0u) << "radius 0: the centre pixel is the cubes'";
+  EXPECT_EQ(Pixel(first, 401, 300), 0x00FFFFFFu);
+  EXPECT_EQ(Pixel(first, 400, 299), 0x00FFFFFFu);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      if (x != 400 || y != 300) {
+        ASSERT_EQ(Pixel(first, x, y), Pixel(IrisSurf, x, y)) << x << "," << y;
+      }
+
+  const IDirectDrawSurface7& next = intro.Render(751);  // radius 5
+  EXPECT_EQ(Pixel(next, 405, 300), 0u) << "on the circle: the cubes'";
+  EXPECT_EQ(Pixel(next, 400, 295), 0u);
+  EXPECT_EQ(Pixel(next, 406, 300), 0x00FFFFFFu);
+  EXPECT_EQ(Pixel(next, 404, 304), 0x00FFFFFFu) << "32 > 25: outside";
+}
+
+TEST_F(IntroPixels, ScrollerWindowMovesOneStripRowPerTick) {
+  const IDirectDrawSurface7& top = intro.Render(1200);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(top, x, y), 0u) << x << "," << y;
+
+  const IDirectDrawSurface7& full = intro.Render(1500);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(full, x, y), Pixel(ScrollerSurf, x / 2, y / 2)) << x << "," << y;
+
+  for (int x = 0; x < 400; ++x) Pixel(StripSurf, x, 899) = 0x00FFFFFF;  // the picture's last row
+  const IDirectDrawSurface7& last = intro.Render(2099);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(last, x, y), y < 2 ? 0x00FFFFFFu : 0u) << x << "," << y;
+
+  const IDirectDrawSurface7& again = intro.Render(2100);
+  EXPECT_EQ(display::FrameHash(again), display::FrameHash(intro.Render(1200))) << "a pass takes 900 ticks";
+}
+
+}  // namespace
