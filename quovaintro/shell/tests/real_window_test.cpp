@@ -1,0 +1,127 @@
+// The intro run for real: a window on the X server, sound through SDL's disk driver,
+// Escape to end it.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include "display/VornGFX.h"
+#include "display/headless.h"
+#include "display/tests/real_window.h"
+#include "platform/win32/headless.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class IntroForReal : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string why = realwindow::WhyNoScreen();
+    ASSERT_TRUE(why.empty()) << why;
+    folder = fs::temp_directory_path() / ("intro-real-" + std::to_string(getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  // The shipped data, less the files named.
+  void CopyData(const std::vector<std::string>& leaveOut = {}) {
+    for (const auto& entry : fs::directory_iterator(DATA_DIR)) {
+      const std::string name = entry.path().filename();
+      if (std::find(leaveOut.begin(), leaveOut.end(), name) == leaveOut.end())
+        fs::copy_file(entry.path(), folder / name);
+    }
+  }
+
+  fs::path folder;
+};
+
+// The invitation as the intro loads it, for comparing with the screen.
+std::vector<std::uint32_t> InvitationPicture() {
+  display::EnableHeadless({});
+  win32::EnableHeadless();
+  VornGFX gfx(800, 600, 32, 1, 2);
+  IDirectDrawSurface7* surface = nullptr;
+  gfx.CreateSurface(400, 300, &surface);
+  gfx.LoadJPEG(DATA_DIR "/invites.jpg", surface);
+  std::vector<std::uint32_t> pixels(400 * 300);
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x)
+      VornGFX::GetPixel32(std::uint16_t(x), std::uint16_t(y), &pixels[y * 400 + x], surface->bits, surface->pitch);
+  gfx.ReleaseSurface(surface);
+  return pixels;
+}
+
+TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEscape) {
+  CopyData();
+  const fs::path audio = folder / "audio.raw";
+  realwindow::Program intro(INTRO_PATH, folder, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audio.string()});
+  const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
+  ASSERT_FALSE(window.empty()) << "no window titled Zefa/KRB; errors: " << intro.Errors();
+
+  std::this_thread::sleep_for(std::chrono::seconds(1));
+  const realwindow::Screenshot shot = realwindow::TakeScreenshot(window);
+  ASSERT_GT(shot.width, 0) << "xwd took no screenshot";
+
+  // Full screen keeps the 800 x 600 frame's shape, centred, at a whole-number scale here.
+  const int scale = std::min(shot.width / 800, shot.height / 600);
+  ASSERT_GE(scale, 1) << "the test screen is smaller than the frame";
+  const int left = (shot.width - 800 * scale) / 2, top = (shot.height - 600 * scale) / 2;
+  const auto screen = [&](int pictureX, int pictureY) {
+    return shot.At(left + 2 * scale * pictureX, top + 2 * scale * pictureY);
+  };
+  // After a second the wipe has brought in more than twenty columns; further right every
+  // row repeats the edge column.
+  const std::vector<std::uint32_t> invitation = InvitationPicture();
+  for (int y = 0; y < 300; ++y) {
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(screen(x, y), invitation[y * 400 + x]) << x << "," << y;
+    for (int x = 300; x < 400; ++x) ASSERT_EQ(screen(x, y), screen(399, y)) << x << "," << y;
+  }
+  EXPECT_EQ(shot.At(0, 0), 0u) << "black around the frame";
+
+  ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+  int status = -1;
+  ASSERT_TRUE(intro.WaitForExit(5, &status)) << "still running 5 s after Escape";
+  EXPECT_EQ(status, 0) << intro.Errors();
+
+  // The disk driver writes the mix as 32-bit float stereo.
+  std::ifstream file(audio, std::ios::binary);
+  std::vector<float> samples((fs::file_size(audio) + 3) / 4);
+  file.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * 4));
+  ASSERT_GT(samples.size(), 44100u) << "less than half a second of sound was written";
+  float peak = 0;
+  for (float sample : samples) peak = std::max(peak, std::fabs(sample));
+  EXPECT_GT(peak, 0.05f) << "the song did not play";
+  EXPECT_LE(peak, 1.0f);
+}
+
+TEST_F(IntroForReal, WithoutItsSongRunsSilentAndClosesCleanly) {
+  CopyData({"quova.mod"});
+  realwindow::Program intro(INTRO_PATH, folder, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"});
+  const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
+  ASSERT_FALSE(window.empty()) << intro.Errors();
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+  int status = -1;
+  ASSERT_TRUE(intro.WaitForExit(5, &status));
+  EXPECT_EQ(status, 0);
+  EXPECT_EQ(intro.Errors().find("quova.mod"), std::string::npos) << "no message for a missing song";
+}
+
+TEST_F(IntroForReal, WithoutAPictureStopsWithAMessageNamingIt) {
+  CopyData({"glim3.jpg"});
+  realwindow::Program intro(INTRO_PATH, folder, {"SDL_AUDIODRIVER=dummy"});
+  int status = -1;
+  ASSERT_TRUE(intro.WaitForExit(10, &status));
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(intro.Errors().find("glim3.jpg"), std::string::npos) << intro.Errors();
+}
+
+}  // namespace
