@@ -16,6 +16,14 @@ constexpr int WindowHeight = 300;
 
 }  // namespace
 
+// The field's loops, inlined into RenderFrame, run twice as wide where the processor has
+// AVX2; the choice is made once at start. Integer arithmetic: the pixels are the same.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define FIELD_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define FIELD_VECTOR_CLONES
+#endif
+
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previousInstance*/, LPSTR /*commandLine*/, int showCommand) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
@@ -87,16 +95,20 @@ void ShutdownBlobs() {
   }
 }
 
-void RenderFrame() {
+FIELD_VECTOR_CLONES void RenderFrame() {
   Gfx->ClearSurf(0, 0, 0, WorkSurf);
   Gfx->Lock(WorkSurf);
   int rows[BlobCount];
   BlobRows(FrameCount, rows);
+  // Held in locals: a pixel store could otherwise be the pitch member itself for all the
+  // compiler knows, and it would read it again for every pixel.
+  std::uint8_t* bits = Gfx->SurfBits;
+  std::int32_t pitch = Gfx->SurfPitch;
   std::uint8_t values[FieldWidth];
   for (int y = 0; y < FieldHeight; ++y) {
     FieldRow(y, rows, values);
     for (int x = 0; x < FieldWidth; ++x) {
-      VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(values[x]), Gfx->SurfBits, Gfx->SurfPitch);
+      VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(values[x]), bits, pitch);
     }
   }
   Gfx->UnLock(WorkSurf);
