@@ -32,18 +32,25 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen) {
   // Full screen keeps the desktop's video mode: the borderless window covers the monitor
   // and each frame is scaled onto it.
   fullScreen = wantFullScreen && !settings.windowed;
-  int centred = int(SDL_WINDOWPOS_CENTERED_DISPLAY(settings.monitor));
-  if (fullScreen) {
-    SDL_SetWindowPosition(window, centred, centred);
-    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) Stop("cannot go full screen");
-  } else {
-    SDL_SetWindowSize(window, width, height);
-    SDL_SetWindowPosition(window, centred, centred);
-  }
-
+  // The renderer first: making it can recreate the window, at its old place and size.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, fullScreen && settings.linearFilter ? "linear" : "nearest");
   renderer = SDL_CreateRenderer(window, -1, settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (renderer == nullptr) Stop("cannot draw into the window");
+
+  // Moved before it is resized: the other order can leave it where it was on X11.
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(settings.monitor, &bounds) != 0) Stop("cannot read the monitor's size");
+  if (fullScreen) {
+    // Covering the monitor first makes the window full screen even where no window
+    // manager acts on the full-screen request.
+    SDL_SetWindowPosition(window, bounds.x, bounds.y);
+    SDL_SetWindowSize(window, bounds.w, bounds.h);
+    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) Stop("cannot go full screen");
+  } else {
+    SDL_SetWindowPosition(window, bounds.x + (bounds.w - width) / 2, bounds.y + (bounds.h - height) / 2);
+    SDL_SetWindowSize(window, width, height);
+  }
+
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (texture == nullptr) Stop("cannot make the frame texture");
 }

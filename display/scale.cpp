@@ -22,7 +22,16 @@ void ScaleRow(const Pixel* source, Pixel* out, int sourceWidth, int destinationW
   if (destinationWidth == sourceWidth) {
     std::memcpy(out, source + firstColumn, std::size_t(count) * sizeof(Pixel));
   } else if (destinationWidth == 2 * sourceWidth) {
-    for (int i = 0; i < count; ++i) out[i] = source[(firstColumn + i) / 2];
+    // Column x takes source column x / 2: whole pairs, and a lone column at either end.
+    int i = 0;
+    if (firstColumn % 2 == 1) out[i++] = source[firstColumn / 2];
+    const Pixel* from = source + (firstColumn + i) / 2;
+    int pairs = (count - i) / 2;
+    for (int k = 0; k < pairs; ++k) {
+      out[i + 2 * k] = from[k];
+      out[i + 2 * k + 1] = from[k];
+    }
+    if ((count - i) % 2 == 1) out[count - 1] = source[(firstColumn + count - 1) / 2];
   } else {
     for (int i = 0; i < count; ++i) out[i] = source[columnMap[std::size_t(i)]];
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ struct LayerState {
   int quitCode = 0;
 
   int cursorCounter = 0;  // the pointer shows while it is 0 or more
+
+  std::function<void(int pass)> peekObserver;
+  int peekPasses = 0;
 };
 
 LayerState& State();

@@ -1,0 +1,128 @@
+// The field: the values the program is known for, and every pixel of whole frames against
+// the computation written out the plain way.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "display/frame_hash.h"
+#include "quovablobs/field.h"
+#include "quovablobs/tests/headless_run.h"
+
+namespace {
+
+std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
+  return *reinterpret_cast<const std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
+}
+
+// Draws the frame for `frame` and returns what the work surface and back buffer hold.
+struct Drawn {
+  std::vector<std::uint32_t> field;  // 320 x 240
+  std::uint64_t hash;                // of the 640 x 480 back buffer
+};
+
+Drawn DrawFrame(std::int32_t frame) {
+  StartHeadless();
+  InitBlobs();
+  RunState = 1;
+  FrameCount = frame;
+  RenderFrame();
+  Drawn drawn;
+  for (int y = 0; y < FieldHeight; ++y) {
+    for (int x = 0; x < FieldWidth; ++x) drawn.field.push_back(At(WorkSurf, x, y));
+  }
+  drawn.hash = display::FrameHash(*Gfx->BackBuffer);
+  ShutdownBlobs();
+  return drawn;
+}
+
+// The field exactly as the program describes it: a float quotient per blob and pixel,
+// truncated, summed, clamped.
+std::vector<std::uint32_t> ReferenceField(std::int32_t t) {
+  int centreY[10];
+  for (int i = 0; i < 10; ++i) centreY[i] = int(std::sin(double(i) * double(t) * 0.1) * 100 + 120);
+  std::vector<std::uint32_t> field;
+  for (int y = 0; y < 240; ++y) {
+    for (int x = 0; x < 320; ++x) {
+      int s = 0;
+      for (int i = 0; i < 10; ++i) {
+        int cx = 10 + 32 * i;
+        std::int32_t d = (centreY[i] - y) * (centreY[i] - y) + (cx - x) * (cx - x) + 1;
+        s += int(40000.0f / float(d));
+      }
+      field.push_back(std::uint32_t(s > 255 ? 255 : s));
+    }
+  }
+  return field;
+}
+
+// The reference field doubled onto 640 x 480, hashed like a frame.
+std::uint64_t ReferenceHash(const std::vector<std::uint32_t>& field) {
+  std::vector<std::uint32_t> frame;
+  for (int y = 0; y < 480; ++y) {
+    for (int x = 0; x < 640; ++x) frame.push_back(field[std::size_t(y / 2 * 320 + x / 2)]);
+  }
+  IDirectDrawSurface7 surface;
+  surface.width = 640;
+  surface.height = 480;
+  surface.pitch = 640 * 4;
+  surface.bits = reinterpret_cast<std::uint8_t*>(frame.data());
+  return display::FrameHash(surface);
+}
+
+TEST(Field, CentreRowsAtTheFirstTwoFrames) {
+  int rows[BlobCount];
+  BlobRows(0, rows);
+  for (int i = 0; i < BlobCount; ++i) EXPECT_EQ(rows[i], 120) << "blob " << i;
+  BlobRows(1, rows);
+  const int expected[BlobCount] = {120, 129, 139, 149, 158, 167, 176, 184, 191, 198};
+  for (int i = 0; i < BlobCount; ++i) EXPECT_EQ(rows[i], expected[i]) << "blob " << i;
+}
+
+TEST(Field, KnownValues) {
+  const struct {
+    std::int32_t frame;
+    int x, y;
+    std::uint32_t value;
+  } cases[] = {
+      {0, 0, 0, 8},        // the exact quotients add up to about 13.1
+      {0, 319, 239, 7},
+      {0, 319, 120, 113},
+      {0, 10, 120, 255},   // a single quotient is 40000 here
+      {1, 10, 120, 255},   // blob 0 never moves
+      {977, 10, 120, 255},
+  };
+  for (const auto& c : cases) {
+    Drawn drawn = DrawFrame(c.frame);
+    EXPECT_EQ(drawn.field[std::size_t(c.y * 320 + c.x)], c.value)
+        << "frame " << c.frame << " at (" << c.x << ", " << c.y << ")";
+  }
+}
+
+TEST(Field, WholeFramesMatchThePlainComputation) {
+  for (std::int32_t frame : {0, 1, 2, 3, 10, 31, 63, 64, 100, 629, 1000, 12345, 1000000, INT_MAX - 1}) {
+    Drawn drawn = DrawFrame(frame);
+    std::vector<std::uint32_t> reference = ReferenceField(frame);
+    ASSERT_EQ(drawn.field, reference) << "frame " << frame;
+    EXPECT_EQ(drawn.hash, ReferenceHash(reference)) << "frame " << frame;
+  }
+}
+
+TEST(Field, GoldenFrames) {
+  // Each reviewed once as a PNG from `capture blobs --frames 0,100 --png DIR`.
+  EXPECT_EQ(DrawFrame(0).hash, 0x50d068f4f4b39cc5ull);  // ten blobs in a row across the middle
+  EXPECT_EQ(DrawFrame(100).hash, 0xcbedc968b67f2905ull);  // scattered, two of them merging
+}
+
+TEST(Field, FrameCountAdvancesOnePerFrame) {
+  StartHeadless();
+  InitBlobs();
+  RunState = 1;
+  for (int i = 0; i < 3; ++i) RenderFrame();
+  EXPECT_EQ(FrameCount, 3);
+  ShutdownBlobs();
+}
+
+}  // namespace

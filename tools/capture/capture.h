@@ -1,0 +1,55 @@
+// What every subcommand of `capture` shares: the command line, the frame image, the
+// printed hash lines, PNG files and the contact sheet. A subcommand only sets up its
+// program headless and renders one listed number at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "display/VornGFX.h"
+
+namespace capture {
+
+// A frame's pixels, 0x00RRGGBB, rows packed top first.
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
+
+Image CopyFrame(const IDirectDrawSurface7& frame);
+
+// Numbers and inclusive ranges, comma-separated: "0,200,750..760", in the order given.
+// Returns an empty string, or a message saying what is wrong with `text`.
+std::string ParseNumberList(const std::string& text, std::vector<std::int64_t>* numbers);
+
+struct Arguments {
+  std::vector<std::int64_t> numbers;
+  std::string pngDirectory;  // empty: no PNG files
+  std::string sheetFile;     // empty: no sheet
+  std::map<std::string, std::string> extra;  // the subcommand's own options, by name
+};
+
+// Reads "<listOption> LIST [--png DIR] [--sheet FILE]" and any of `extraOptions`, each
+// followed by its value. Returns an empty string or what is wrong.
+std::string ReadArguments(const std::vector<std::string>& arguments, const std::string& listOption,
+                          const std::vector<std::string>& extraOptions, Arguments* read);
+
+// Renders every listed number in order, prints "<number> <hash>" for each, and writes
+// "<prefix>-NNNNNN.png" files and the sheet as asked. Returns the exit status.
+int RunCaptures(const std::string& prefix, const Arguments& arguments,
+                const std::function<Image(std::int64_t number)>& render);
+
+// 8-bit RGB PNG; returns an empty string or what went wrong.
+std::string WritePng(const std::string& path, const Image& image);
+
+// The frames as a grid of half-size thumbnails, each labelled with its number.
+Image MakeSheet(const std::vector<std::pair<std::int64_t, Image>>& frames);
+
+// Prints "capture: <message>" on standard error and returns exit status 2.
+int UsageError(const std::string& message);
+
+}  // namespace capture
