@@ -14,15 +14,31 @@ namespace {
 constexpr int WindowWidth = 400;
 constexpr int WindowHeight = 300;
 
-}  // namespace
-
-// The field's loops, inlined into RenderFrame, run twice as wide where the processor has
-// AVX2; the choice is made once at start. Integer arithmetic: the pixels are the same.
+// The field's loops run twice as wide where the processor has AVX2; the choice is made
+// once at start. Integer arithmetic: the pixels are the same either way.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define FIELD_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
 #else
 #define FIELD_VECTOR_CLONES
 #endif
+
+// Steps 3 and 4 of a frame: the blob rows at FrameCount, then every pixel of the locked
+// work surface, row by row. Bits and pitch come as arguments: a pixel store could
+// otherwise be the display's pitch member itself for all the compiler knows, and it
+// would read it again for every pixel.
+FIELD_VECTOR_CLONES void DrawField(std::uint8_t* bits, std::int32_t pitch) {
+  int rows[BlobCount];
+  BlobRows(FrameCount, rows);
+  std::uint8_t values[FieldWidth];
+  for (int y = 0; y < FieldHeight; ++y) {
+    FieldRow(y, rows, values);
+    for (int x = 0; x < FieldWidth; ++x) {
+      VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(values[x]), bits, pitch);
+    }
+  }
+}
+
+}  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previousInstance*/, LPSTR /*commandLine*/, int showCommand) {
   WNDCLASSEXA windowClass{};
@@ -95,22 +111,10 @@ void ShutdownBlobs() {
   }
 }
 
-FIELD_VECTOR_CLONES void RenderFrame() {
+void RenderFrame() {
   Gfx->ClearSurf(0, 0, 0, WorkSurf);
   Gfx->Lock(WorkSurf);
-  int rows[BlobCount];
-  BlobRows(FrameCount, rows);
-  // Held in locals: a pixel store could otherwise be the pitch member itself for all the
-  // compiler knows, and it would read it again for every pixel.
-  std::uint8_t* bits = Gfx->SurfBits;
-  std::int32_t pitch = Gfx->SurfPitch;
-  std::uint8_t values[FieldWidth];
-  for (int y = 0; y < FieldHeight; ++y) {
-    FieldRow(y, rows, values);
-    for (int x = 0; x < FieldWidth; ++x) {
-      VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(values[x]), bits, pitch);
-    }
-  }
+  DrawField(Gfx->SurfBits, Gfx->SurfPitch);
   Gfx->UnLock(WorkSurf);
   Gfx->Blt(Gfx->BackBuffer, WorkSurf);
   Gfx->Flip();

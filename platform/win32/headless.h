@@ -24,6 +24,11 @@ void SetTestScreen(int width, int height);
 // (a key press: WM_KEYDOWN with its virtual-key code; a close request: WM_CLOSE).
 void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
+// Called at the start of every PeekMessageA with the number of calls before it since the
+// last Reset, before the queue is looked at: a test can inject input at a chosen pass of
+// a program's loop (pass 0 comes right after start-up). May be empty.
+void SetPeekObserver(std::function<void(int pass)> observer);
+
 // The window created last that has not been destroyed, or null.
 HWND LastWindow();
 

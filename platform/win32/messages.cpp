@@ -30,6 +30,8 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
   (void)filterMin;
   (void)filterMax;
   win32::LayerState& state = win32::State();
+  int pass = state.peekPasses++;
+  if (state.peekObserver) state.peekObserver(pass);
   if (!state.headless && state.videoStarted) TakeSdlEvents();
   bool remove = (removeMessage & PM_REMOVE) != 0;
   if (!state.queue.empty()) {

@@ -83,6 +83,8 @@ void InjectMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   PostMessageA(LastLiveWindow(), message, wParam, lParam);
 }
 
+void SetPeekObserver(std::function<void(int pass)> observer) { State().peekObserver = std::move(observer); }
+
 HWND LastWindow() { return LastLiveWindow(); }
 
 void SetWindowCreatedObserver(WindowCreatedObserver observer) {
@@ -104,6 +106,7 @@ void Reset() {
   state.quitPosted = false;
   state.quitCode = 0;
   state.cursorCounter = 0;
+  state.peekPasses = 0;
 }
 
 }  // namespace win32

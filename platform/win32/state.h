@@ -55,6 +55,8 @@ struct LayerState {
   int cursorCounter = 0;  // the pointer shows while it is 0 or more
 
   std::function<void(HWND)> windowCreatedObserver;
+  std::function<void(int pass)> peekObserver;
+  int peekPasses = 0;
 };
 
 LayerState& State();

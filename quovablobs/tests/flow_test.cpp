@@ -59,6 +59,20 @@ TEST(Flow, EscapeClosesAfterShutdownAndNoFrameFollows) {
   EXPECT_EQ(win32::LastWindow(), nullptr);
 }
 
+TEST(Flow, EscapePressedDuringStartUpWaitsForTheLoopAndNoFrameIsDrawn) {
+  int frames = 0;
+  StartHeadless([&](int, const IDirectDrawSurface7&) { ++frames; });
+  std::vector<int> runStateAtPass;
+  win32::SetPeekObserver([&](int pass) {
+    runStateAtPass.push_back(RunState);
+    if (pass == 0) win32::InjectMessage(WM_KEYDOWN, VK_ESCAPE, 1);  // queued while starting
+  });
+  EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOWDEFAULT), 0);
+  // Pass 0 takes the Escape, pass 1 the WM_CLOSE it posted, pass 2 the WM_QUIT.
+  EXPECT_EQ(runStateAtPass, (std::vector<int>{1, 1, 2}));
+  EXPECT_EQ(frames, 0);
+}
+
 TEST(Flow, OtherKeysChangeNothing) {
   StartHeadless([&](int frame, const IDirectDrawSurface7&) {
     if (frame == 1) {

@@ -13,6 +13,7 @@
 inline void StartHeadless(std::function<void(int frame, const IDirectDrawSurface7& backBuffer)> onFrame = nullptr) {
   win32::EnableHeadless();
   win32::Reset();
+  win32::SetPeekObserver(nullptr);
   display::SetReleaseObserver(nullptr);
   display::EnableHeadless([onFrame, counter = std::make_shared<int>(0)](const IDirectDrawSurface7& frame) {
     if (onFrame) onFrame((*counter)++, frame);

@@ -87,6 +87,20 @@ TEST_F(Win32Layer, QueueIsFirstInFirstOutAndQuitComesWhenItIsEmpty) {
   EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));  // the quit is taken once
 }
 
+TEST_F(Win32Layer, PeekObserverSeesEveryPassBeforeTheQueue) {
+  std::vector<int> passes;
+  win32::SetPeekObserver([&](int pass) {
+    passes.push_back(pass);
+    if (pass == 1) win32::InjectMessage(WM_KEYDOWN, 'P', 1);
+  });
+  MSG message;
+  EXPECT_FALSE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+  ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));  // injected just before it looked
+  EXPECT_EQ(message.wParam, WPARAM('P'));
+  win32::SetPeekObserver(nullptr);
+  EXPECT_EQ(passes, (std::vector<int>{0, 1}));
+}
+
 TEST_F(Win32Layer, PeekWithoutRemovingLeavesTheMessage) {
   PostMessageA(window, WM_KEYDOWN, 'B', 0);
   MSG message;
