@@ -6,6 +6,7 @@
 #include "platform/win32/headless.h"
 #include "quovablobs/blobs.h"
 
+namespace quovablobs {
 namespace {
 
 void BlobsFrame(benchmark::State& state) {
@@ -24,3 +25,4 @@ void BlobsFrame(benchmark::State& state) {
 BENCHMARK(BlobsFrame)->Name("blobs/frame");
 
 }  // namespace
+}  // namespace quovablobs

@@ -2,6 +2,8 @@
 
 #include "quovablobs/field.h"
 
+namespace quovablobs {
+
 HWND MainWnd = nullptr;
 VornGFX* Gfx = nullptr;
 IDirectDrawSurface7* WorkSurf = nullptr;
@@ -120,3 +122,5 @@ void RenderFrame() {
   Gfx->Flip();
   ++FrameCount;
 }
+
+}  // namespace quovablobs

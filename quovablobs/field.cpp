@@ -8,6 +8,8 @@
 
 #include "quovablobs/blobs.h"
 
+namespace quovablobs {
+
 namespace {
 
 struct FilledQuotientTable : QuotientTable {
@@ -40,3 +42,4 @@ void BlobRows(std::int32_t frame, int rows[BlobCount]) {
   }
 }
 
+}  // namespace quovablobs

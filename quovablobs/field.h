@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace quovablobs {
+
 constexpr int BlobCount = 10;
 constexpr int FieldWidth = 320;
 constexpr int FieldHeight = 240;
@@ -55,3 +57,5 @@ inline void FieldRow(int y, const int rows[BlobCount], std::uint8_t values[Field
   }
   for (int x = 0; x < FieldWidth; ++x) values[x] = std::uint8_t(255 - headroom[x]);
 }
+
+}  // namespace quovablobs

@@ -1,6 +1,5 @@
 #include "display/tests/real_window.h"
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,29 +8,83 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <thread>
-
-extern char** environ;
 
 namespace realwindow {
 
 namespace {
 
-std::string Run(const std::string& command) {
+using Clock = std::chrono::steady_clock;
+
+// Output of a shell command, or nothing when it fails.
+std::optional<std::string> Shell(const std::string& command) {
+  std::FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
   std::string output;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    std::size_t read;
-    while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
-    pclose(pipe);
-  }
+  char buffer[4096];
+  std::size_t read = 0;
+  while ((read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, read);
+  if (pclose(pipe) != 0) return std::nullopt;
   return output;
 }
 
-std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
-  return std::uint32_t(std::uint8_t(bytes[at])) << 24 | std::uint32_t(std::uint8_t(bytes[at + 1])) << 16 |
-         std::uint32_t(std::uint8_t(bytes[at + 2])) << 8 | std::uint8_t(bytes[at + 3]);
+Clock::time_point After(double seconds) {
+  return Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+}
+
+std::uint32_t BigEndian(const std::string& data, std::size_t offset) {
+  auto byte = [&](std::size_t i) { return std::uint32_t(std::uint8_t(data[offset + i])); };
+  return byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3);
+}
+
+int Shift(std::uint32_t mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+// An X window dump in Z format, 24 or 32 bits per pixel: a header of 32-bit big-endian
+// fields, the window name, the colour map, then the rows.
+std::optional<Screenshot> ParseXwd(const std::string& data) {
+  if (data.size() < 100) return std::nullopt;
+  const std::uint32_t headerSize = BigEndian(data, 0);
+  const std::uint32_t format = BigEndian(data, 8);
+  Screenshot shot;
+  shot.width = int(BigEndian(data, 16));
+  shot.height = int(BigEndian(data, 20));
+  const std::uint32_t byteOrder = BigEndian(data, 28);  // 0: least significant byte first
+  const std::uint32_t bitsPerPixel = BigEndian(data, 44);
+  const std::uint32_t bytesPerLine = BigEndian(data, 48);
+  const std::uint32_t masks[3] = {BigEndian(data, 56), BigEndian(data, 60), BigEndian(data, 64)};
+  const std::uint32_t colours = BigEndian(data, 76);
+  const std::size_t start = headerSize + std::size_t(colours) * 12;
+  if (format != 2 || (bitsPerPixel != 24 && bitsPerPixel != 32) ||
+      data.size() < start + std::size_t(bytesPerLine) * shot.height) {
+    return std::nullopt;
+  }
+  const int bytes = int(bitsPerPixel / 8);
+  shot.pixels.reserve(std::size_t(shot.width) * shot.height);
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      const std::size_t at = start + std::size_t(y) * bytesPerLine + std::size_t(x) * bytes;
+      std::uint32_t value = 0;
+      for (int b = 0; b < bytes; ++b) {
+        const std::uint32_t byte = std::uint8_t(data[at + b]);
+        value |= byteOrder == 0 ? byte << (8 * b) : byte << (8 * (bytes - 1 - b));
+      }
+      std::uint32_t pixel = 0;
+      for (int channel = 0; channel < 3; ++channel) {
+        pixel |= ((value & masks[channel]) >> Shift(masks[channel]) & 0xFF) << (16 - 8 * channel);
+      }
+      shot.pixels.push_back(pixel);
+    }
+  }
+  return shot;
 }
 
 }  // namespace
@@ -39,24 +92,30 @@ std::uint32_t BigEndian32(const std::string& bytes, std::size_t at) {
 std::string WhyNoScreen() {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0')
-    return "DISPLAY is not set: run these tests through `make test`, which starts Xvfb";
-  if (std::system("xdotool getdisplaygeometry >/dev/null 2>&1") != 0)
-    return std::string("no X server answers on DISPLAY=") + display;
+    return "DISPLAY is not set: these tests need an X server; run them through `make test`, which starts Xvfb";
+  if (!Shell("xdotool getdisplaygeometry 2>/dev/null")) return std::string("no X server answers on DISPLAY=") + display;
   return "";
 }
 
-Program::Program(const std::string& path, const std::string& folder, const std::vector<std::string>& environment) {
+Program::Program(const std::string& path, const std::string& folder,
+                 const std::map<std::string, std::string>& environment) {
   char pattern[] = "/tmp/real-window-errors-XXXXXX";
   const int errors = mkstemp(pattern);
   errorFile_ = pattern;
   pid_ = fork();
   if (pid_ == 0) {
+    // In the sanitizer build: the system's GL driver and D-Bus library, which SDL loads and
+    // unloads again, leave blocks behind that the leak check cannot name. Our own code is
+    // leak-checked by the headless tests.
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    for (const auto& [name, value] : environment) {
+      if (value.empty()) unsetenv(name.c_str());
+      else setenv(name.c_str(), value.c_str(), 1);
+    }
     if (chdir(folder.c_str()) != 0) _exit(126);
     dup2(errors, STDERR_FILENO);
-    const int nothing = open("/dev/null", O_RDWR);
-    dup2(nothing, STDIN_FILENO);
-    dup2(nothing, STDOUT_FILENO);
-    for (const std::string& setting : environment) putenv(const_cast<char*>(setting.c_str()));
+    if (!std::freopen("/dev/null", "r", stdin) || !std::freopen("/dev/null", "w", stdout)) _exit(126);
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);
   }
@@ -64,74 +123,51 @@ Program::Program(const std::string& path, const std::string& folder, const std::
 }
 
 Program::~Program() {
-  int status;
-  if (pid_ > 0 && waitpid(pid_, &status, WNOHANG) == 0) {
+  if (pid_ > 0 && !status_) {
     kill(pid_, SIGKILL);
-    waitpid(pid_, &status, 0);
+    waitpid(pid_, nullptr, 0);
   }
   std::remove(errorFile_.c_str());
 }
 
 std::string Program::WaitForWindow(const std::string& title, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    std::istringstream ids(Run("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name '^" + title +
-                               "$' 2>/dev/null"));
+  for (const auto end = After(seconds); Clock::now() < end;) {
+    const auto found = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name '^" + title +
+                             "$' 2>/dev/null");
+    std::istringstream ids(found.value_or(""));
     std::string id;
     if (ids >> id) return id;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    if (WaitForExit(0.1)) return "";
   }
   return "";
 }
 
-bool Program::WaitForExit(double seconds, int* exitStatus) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  int status;
-  while (std::chrono::steady_clock::now() < end) {
-    const pid_t ended = waitpid(pid_, &status, WNOHANG);
-    if (ended == pid_) {
-      pid_ = -1;
-      *exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-      return true;
+std::optional<int> Program::WaitForExit(double seconds) {
+  for (const auto end = After(seconds); !status_;) {
+    int status = 0;
+    if (waitpid(pid_, &status, WNOHANG) == pid_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    } else if (Clock::now() >= end) {
+      break;
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  return false;
+  return status_;
 }
 
 std::string Program::Errors() const {
-  std::ifstream file(errorFile_);
-  return std::string(std::istreambuf_iterator<char>(file), {});
+  std::ifstream file(errorFile_, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-// xwd writes a big-endian header of 25 words, the window name, a colour map of 12-byte
-// entries, then the rows; a 24-bit TrueColor screen gives 32 bits per pixel.
-Screenshot TakeScreenshot(const std::string& windowId) {
-  const std::string dump = Run("xwd -silent -id " + windowId + " 2>/dev/null");
-  Screenshot shot;
-  if (dump.size() < 100) return shot;
-  const std::uint32_t headerSize = BigEndian32(dump, 0);
-  const int width = int(BigEndian32(dump, 16)), height = int(BigEndian32(dump, 20));
-  const std::uint32_t byteOrder = BigEndian32(dump, 28), bitsPerPixel = BigEndian32(dump, 44);
-  const std::uint32_t bytesPerLine = BigEndian32(dump, 48), colours = BigEndian32(dump, 76);
-  const std::size_t start = headerSize + std::size_t(colours) * 12;
-  if (bitsPerPixel != 32 || dump.size() < start + std::size_t(bytesPerLine) * height) return shot;
-  shot.width = width;
-  shot.height = height;
-  shot.pixels.resize(std::size_t(width) * height);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) {
-      const std::size_t at = start + std::size_t(y) * bytesPerLine + 4 * std::size_t(x);
-      const std::uint32_t big = BigEndian32(dump, at);
-      const std::uint32_t pixel = byteOrder == 0 ? __builtin_bswap32(big) : big;  // 0: least significant first
-      shot.pixels[std::size_t(y) * width + x] = pixel & 0x00FFFFFF;
-    }
-  return shot;
+std::optional<Screenshot> TakeScreenshot(const std::string& windowId) {
+  const auto dump = Shell("xwd -silent -id " + windowId + " 2>/dev/null");
+  return dump ? ParseXwd(*dump) : std::nullopt;
 }
 
 bool PressKey(const std::string& windowId, const std::string& key) {
-  return std::system(("xdotool windowactivate --sync " + windowId + " >/dev/null 2>&1; xdotool key " + key +
-                      " >/dev/null 2>&1").c_str()) == 0;
+  return Shell("xdotool key --window " + windowId + " " + key).has_value();
 }
 
 }  // namespace realwindow

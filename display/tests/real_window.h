@@ -6,12 +6,14 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace realwindow {
 
-// Empty when DISPLAY names an X server; otherwise why these tests cannot run.
+// Empty when DISPLAY names an X server that answers; otherwise why these tests cannot run.
 std::string WhyNoScreen();
 
 struct Screenshot {
@@ -23,25 +25,28 @@ struct Screenshot {
 
 class Program {
  public:
-  // Starts `path` in `folder` with `environment` ("NAME=value") added to this process's.
-  // Its standard error goes to a file that Errors() reads.
-  Program(const std::string& path, const std::string& folder, const std::vector<std::string>& environment);
+  // Starts `path` in `folder` with the variables of `environment` set (an empty value
+  // removes one). Its standard error goes to a file that Errors() reads.
+  Program(const std::string& path, const std::string& folder, const std::map<std::string, std::string>& environment);
   ~Program();  // kills the program if it still runs
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
 
-  // The X window id of the program's visible window with that title, or "" after the timeout.
+  // The X window id of the program's visible window with exactly that title, or "" when
+  // none shows within the time.
   std::string WaitForWindow(const std::string& title, double seconds);
-  // True and the exit status when the program ended within the timeout.
-  bool WaitForExit(double seconds, int* exitStatus);
+  // The exit status, if the program ends within the time.
+  std::optional<int> WaitForExit(double seconds);
   std::string Errors() const;
 
  private:
   pid_t pid_ = -1;
+  std::optional<int> status_;
   std::string errorFile_;
 };
 
-Screenshot TakeScreenshot(const std::string& windowId);  // empty on failure
+std::optional<Screenshot> TakeScreenshot(const std::string& windowId);
+// Sends the key to that window itself, so tests on one X server keep their keys apart.
 bool PressKey(const std::string& windowId, const std::string& key);
 
 }  // namespace realwindow

@@ -11,6 +11,7 @@
 #include "quovablobs/field.h"
 #include "quovablobs/tests/headless_run.h"
 
+namespace quovablobs {
 namespace {
 
 std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
@@ -126,3 +127,4 @@ TEST(Field, FrameCountAdvancesOnePerFrame) {
 }
 
 }  // namespace
+}  // namespace quovablobs

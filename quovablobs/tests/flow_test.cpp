@@ -7,6 +7,7 @@
 #include "quovablobs/tests/headless_run.h"
 #include "platform/win32/state.h"
 
+namespace quovablobs {
 namespace {
 
 TEST(Flow, WindowIsTheCentredPopupOfClassVornWin) {
@@ -105,3 +106,4 @@ TEST(Flow, CloseRequestTakesTheSamePathAndLaterPassesDrawNothing) {
 }
 
 }  // namespace
+}  // namespace quovablobs

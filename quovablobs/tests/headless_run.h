@@ -8,6 +8,8 @@
 #include "platform/win32/headless.h"
 #include "quovablobs/blobs.h"
 
+namespace quovablobs {
+
 // Fresh program-wide state and layers, as at program start; `onFrame` sees every
 // flipped frame together with its number (0 for the first).
 inline void StartHeadless(std::function<void(int frame, const IDirectDrawSurface7& backBuffer)> onFrame = nullptr) {
@@ -24,3 +26,5 @@ inline void StartHeadless(std::function<void(int frame, const IDirectDrawSurface
   RunState = 0;
   FrameCount = 0;
 }
+
+}  // namespace quovablobs

@@ -20,14 +20,14 @@ int CaptureBlobs(const std::vector<std::string>& arguments) {
   Image flipped;
   display::EnableHeadless([&](const IDirectDrawSurface7& frame) { flipped = CopyFrame(frame); });
   win32::EnableHeadless();
-  InitBlobs();
-  RunState = 1;
+  quovablobs::InitBlobs();
+  quovablobs::RunState = 1;
   int status = RunCaptures("blobs", read, [&](std::int64_t frame) {
-    FrameCount = std::int32_t(frame);
-    RenderFrame();
+    quovablobs::FrameCount = std::int32_t(frame);
+    quovablobs::RenderFrame();
     return flipped;
   });
-  ShutdownBlobs();
+  quovablobs::ShutdownBlobs();
   return status;
 }
 

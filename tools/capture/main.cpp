@@ -9,6 +9,7 @@
 namespace {
 
 const capture::Subcommand subcommands[] = {
+    {"intro", "capture intro [--data DIR] --ticks LIST [--png DIR] [--sheet FILE]", capture::CaptureIntro},
     {"blobs", "capture blobs --frames LIST [--png DIR] [--sheet FILE]", capture::CaptureBlobs},
 };
 

@@ -62,34 +62,46 @@ std::vector<std::uint32_t> InvitationPicture() {
 TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEscape) {
   CopyData();
   const fs::path audio = folder / "audio.raw";
-  realwindow::Program intro(INTRO_PATH, folder, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=" + audio.string()});
+  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio}});
   const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
   ASSERT_FALSE(window.empty()) << "no window titled Zefa/KRB; errors: " << intro.Errors();
 
-  std::this_thread::sleep_for(std::chrono::seconds(1));
-  const realwindow::Screenshot shot = realwindow::TakeScreenshot(window);
-  ASSERT_GT(shot.width, 0) << "xwd took no screenshot";
-
-  // Full screen keeps the 800 x 600 frame's shape, centred, at a whole-number scale here.
-  const int scale = std::min(shot.width / 800, shot.height / 600);
-  ASSERT_GE(scale, 1) << "the test screen is smaller than the frame";
-  const int left = (shot.width - 800 * scale) / 2, top = (shot.height - 600 * scale) / 2;
+  // Within a few seconds the wipe has brought in more than twenty columns; further right
+  // every row repeats the edge column until the edge passes.
+  const std::vector<std::uint32_t> invitation = InvitationPicture();
+  realwindow::Screenshot shot;
+  int left = 0, top = 0, scale = 1;
   const auto screen = [&](int pictureX, int pictureY) {
     return shot.At(left + 2 * scale * pictureX, top + 2 * scale * pictureY);
   };
-  // After a second the wipe has brought in more than twenty columns; further right every
-  // row repeats the edge column.
-  const std::vector<std::uint32_t> invitation = InvitationPicture();
-  for (int y = 0; y < 300; ++y) {
-    for (int x = 0; x < 20; ++x) ASSERT_EQ(screen(x, y), invitation[y * 400 + x]) << x << "," << y;
-    for (int x = 300; x < 400; ++x) ASSERT_EQ(screen(x, y), screen(399, y)) << x << "," << y;
+  const auto wipedIn = [&] {
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 20; ++x)
+        if (screen(x, y) != invitation[y * 400 + x]) return false;
+    return true;
+  };
+  bool comingIn = false;
+  for (int attempt = 0; attempt < 50 && !comingIn; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto taken = realwindow::TakeScreenshot(window);
+    ASSERT_TRUE(taken.has_value()) << "xwd took no screenshot";
+    shot = *taken;
+    // Full screen keeps the 800 x 600 frame's shape, centred, at a whole-number scale here.
+    scale = std::min(shot.width / 800, shot.height / 600);
+    ASSERT_GE(scale, 1) << "the test screen is smaller than the frame";
+    left = (shot.width - 800 * scale) / 2;
+    top = (shot.height - 600 * scale) / 2;
+    comingIn = wipedIn();
   }
+  ASSERT_TRUE(comingIn) << "the invitation's first twenty columns never showed";
+  for (int y = 0; y < 300; ++y)
+    for (int x = 300; x < 400; ++x) ASSERT_EQ(screen(x, y), screen(399, y)) << x << "," << y;
   EXPECT_EQ(shot.At(0, 0), 0u) << "black around the frame";
 
   ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
-  int status = -1;
-  ASSERT_TRUE(intro.WaitForExit(5, &status)) << "still running 5 s after Escape";
-  EXPECT_EQ(status, 0) << intro.Errors();
+  const std::optional<int> status = intro.WaitForExit(5);
+  ASSERT_TRUE(status.has_value()) << "still running 5 s after Escape";
+  EXPECT_EQ(*status, 0) << intro.Errors();
 
   // The disk driver writes the mix as 32-bit float stereo.
   std::ifstream file(audio, std::ios::binary);
@@ -104,23 +116,23 @@ TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEs
 
 TEST_F(IntroForReal, WithoutItsSongRunsSilentAndClosesCleanly) {
   CopyData({"quova.mod"});
-  realwindow::Program intro(INTRO_PATH, folder, {"SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=/dev/null"});
+  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}});
   const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
   ASSERT_FALSE(window.empty()) << intro.Errors();
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
-  int status = -1;
-  ASSERT_TRUE(intro.WaitForExit(5, &status));
-  EXPECT_EQ(status, 0);
+  const std::optional<int> status = intro.WaitForExit(5);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, 0);
   EXPECT_EQ(intro.Errors().find("quova.mod"), std::string::npos) << "no message for a missing song";
 }
 
 TEST_F(IntroForReal, WithoutAPictureStopsWithAMessageNamingIt) {
   CopyData({"glim3.jpg"});
-  realwindow::Program intro(INTRO_PATH, folder, {"SDL_AUDIODRIVER=dummy"});
-  int status = -1;
-  ASSERT_TRUE(intro.WaitForExit(10, &status));
-  EXPECT_EQ(status, 1);
+  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "dummy"}});
+  const std::optional<int> status = intro.WaitForExit(10);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, 1);
   EXPECT_NE(intro.Errors().find("glim3.jpg"), std::string::npos) << intro.Errors();
 }
 
