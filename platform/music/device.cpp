@@ -5,6 +5,7 @@
 
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
+#include "platform/music/quiet_alsa.h"
 #include "platform/music/song.h"
 
 namespace music {
@@ -51,6 +52,7 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
   MusicPlatform& platform = Platform();
   if (platform.headless || mixRate <= 0) return FALSE;
   if (platform.device != 0) FSOUND_Close();
+  music::QuietAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return FALSE;
 
   SDL_AudioSpec wanted;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 #include <vector>
 
@@ -114,17 +115,24 @@ TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEs
   EXPECT_LE(peak, 1.0f);
 }
 
-TEST_F(IntroForReal, WithoutItsSongRunsSilentAndClosesCleanly) {
+// Without its song, or without a sound device, the pictures run as ever, with no message.
+TEST_F(IntroForReal, WithoutItsSongOrASoundDeviceRunsSilentAndClosesCleanly) {
   CopyData({"quova.mod"});
-  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", "/dev/null"}});
-  const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
-  ASSERT_FALSE(window.empty()) << intro.Errors();
-  std::this_thread::sleep_for(std::chrono::milliseconds(500));
-  ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
-  const std::optional<int> status = intro.WaitForExit(5);
-  ASSERT_TRUE(status.has_value());
-  EXPECT_EQ(*status, 0);
-  EXPECT_EQ(intro.Errors().find("quova.mod"), std::string::npos) << "no message for a missing song";
+  const std::map<std::string, std::string> withoutSong = {{"SDL_AUDIODRIVER", "dummy"}};
+  const std::map<std::string, std::string> withoutDevice = {{"QUOVAINTRO_SONG", DATA_DIR "/quova.mod"},
+                                                           {"SDL_AUDIODRIVER", "alsa"},
+                                                           {"AUDIODEV", "no-such-sound-device"}};
+  for (const auto& environment : {withoutSong, withoutDevice}) {
+    realwindow::Program intro(INTRO_PATH, folder, environment);
+    const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
+    ASSERT_FALSE(window.empty()) << intro.Errors();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+    const std::optional<int> status = intro.WaitForExit(5);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_EQ(*status, 0);
+    EXPECT_EQ(intro.Errors(), "");
+  }
 }
 
 TEST_F(IntroForReal, WithoutAPictureStopsWithAMessageNamingIt) {
