@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "display/frame_hash.h"
 #include "display/headless.h"
 #include "platform/win32/headless.h"
 #include "quovaintro/render3d/cube_scene.h"
@@ -44,10 +45,7 @@ class DrawCubesTest : public ::testing::Test {
     const IDirectDrawSurface7& back = *Gfx->BackBuffer;
     return *reinterpret_cast<const std::uint32_t*>(back.bits + y * back.pitch + 4 * x);
   }
-  FrameView Frame() const {
-    const IDirectDrawSurface7& back = *Gfx->BackBuffer;
-    return {back.bits, back.pitch, back.width, back.height};
-  }
+  const IDirectDrawSurface7& Frame() const { return *Gfx->BackBuffer; }
 
   std::vector<std::int32_t> spanMin = std::vector<std::int32_t>(600);
   std::vector<std::int32_t> spanMax = std::vector<std::int32_t>(600);
@@ -119,7 +117,7 @@ TEST_F(DrawCubesTest, StoresTheSecondsSinceStartForTheNextFrame) {
 
 TEST_F(DrawCubesTest, FirstFrameMatchesItsGolden) {
   DrawCubes();
-  const std::uint64_t hash = FrameHash(Frame());
+  const std::uint64_t hash = display::FrameHash(Frame());
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
   EXPECT_STREQ(hex, "43a5e7091e3eee63")

@@ -2,23 +2,13 @@
 
 #include <png.h>
 
-#include <cstddef>
 #include <sstream>
+
+#include "tools/capture/capture.h"
 
 namespace {
 
-std::uint32_t PixelAt(const FrameView& frame, int x, int y) {
-  const std::uint8_t* at = frame.bits + std::ptrdiff_t(y) * frame.pitch + 4 * x;
-  return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 | std::uint32_t(at[3]) << 24;
-}
-
-// An image read back from a PNG, as 0x00RRGGBB pixels.
-struct Image {
-  int width = 0, height = 0;
-  std::vector<std::uint32_t> pixels;
-};
-
-bool ReadPng(const std::string& path, Image& image) {
+bool ReadPng(const std::string& path, capture::Image& image) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
@@ -33,68 +23,29 @@ bool ReadPng(const std::string& path, Image& image) {
 
 }  // namespace
 
-std::uint64_t FrameHash(const FrameView& frame) {
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < frame.width; ++x) {
-      const std::uint32_t p = PixelAt(frame, x, y);
-      for (int byte = 0; byte < 4; ++byte) {
-        hash ^= (p >> (8 * byte)) & 0xffu;
-        hash *= 0x100000001b3ull;
-      }
-    }
-  }
-  return hash;
-}
-
-void WritePng(const std::string& path, const FrameView& frame) {
-  std::vector<std::uint8_t> rgb(std::size_t(frame.width) * frame.height * 3);
-  std::size_t i = 0;
-  for (int y = 0; y < frame.height; ++y) {
-    for (int x = 0; x < frame.width; ++x) {
-      const std::uint32_t p = PixelAt(frame, x, y);
-      rgb[i++] = std::uint8_t(p >> 16);
-      rgb[i++] = std::uint8_t(p >> 8);
-      rgb[i++] = std::uint8_t(p);
-    }
-  }
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  png.width = png_uint_32(frame.width);
-  png.height = png_uint_32(frame.height);
-  png.format = PNG_FORMAT_RGB;
-  png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
-}
-
-std::string CompareWithGolden(const FrameView& frame, const std::string& goldenPath, const std::string& outputStem) {
-  Image golden;
+std::string CompareWithGolden(const IDirectDrawSurface7& frame, const std::string& goldenPath,
+                              const std::string& outputStem) {
+  const capture::Image actual = capture::CopyFrame(frame);
+  capture::Image golden;
   const bool readable = ReadPng(goldenPath, golden);
   std::ostringstream message;
   if (!readable) {
     message << "cannot read the golden image " << goldenPath;
-  } else if (golden.width != frame.width || golden.height != frame.height) {
-    message << "the golden image is " << golden.width << " x " << golden.height << ", the frame " << frame.width
-            << " x " << frame.height;
+  } else if (golden.width != actual.width || golden.height != actual.height) {
+    message << "the golden image is " << golden.width << " x " << golden.height << ", the frame " << actual.width
+            << " x " << actual.height;
   } else {
-    for (int y = 0; y < frame.height && message.tellp() == 0; ++y) {
-      for (int x = 0; x < frame.width; ++x) {
-        const std::uint32_t actual = PixelAt(frame, x, y);  // a stray top byte is a difference too
-        const std::uint32_t expected = golden.pixels[std::size_t(y) * golden.width + x];
-        if (actual != expected) {
-          message << std::hex << "first differing pixel (" << std::dec << x << ", " << y << "): 0x" << std::hex
-                  << actual << ", golden 0x" << expected;
-          break;
-        }
-      }
+    for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
+      if (actual.pixels[i] == golden.pixels[i]) continue;  // a stray top byte is a difference too
+      message << "first differing pixel (" << i % actual.width << ", " << i / actual.width << "): 0x" << std::hex
+              << actual.pixels[i] << ", golden 0x" << golden.pixels[i];
+      break;
     }
   }
   if (message.tellp() == 0) return {};
 
-  WritePng(outputStem + "-actual.png", frame);
-  if (readable) {
-    WritePng(outputStem + "-expected.png",
-             {reinterpret_cast<const std::uint8_t*>(golden.pixels.data()), golden.width * 4, golden.width, golden.height});
-  }
+  capture::WritePng(outputStem + "-actual.png", actual);
+  if (readable) capture::WritePng(outputStem + "-expected.png", golden);
   message << "; wrote " << outputStem << "-actual.png" << (readable ? " and -expected.png" : "");
   return message.str();
 }

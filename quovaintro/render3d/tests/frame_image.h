@@ -1,25 +1,13 @@
-// Frame checks for tests: the FNV-1a hash of a frame, and on a mismatch against a reviewed
-// golden PNG, both images written side by side and the first differing pixel named.
+// Frame checks against a reviewed golden PNG: on a mismatch both images are written side
+// by side and the first differing pixel is named.
 #pragma once
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-struct FrameView {
-  const std::uint8_t* bits;
-  std::int32_t pitch;  // bytes
-  int width, height;
-};
+#include "display/VornGFX.h"
 
-// 64-bit FNV-1a over the pixels, top row first, each pixel as the four little-endian bytes
-// of 0x00RRGGBB.
-std::uint64_t FrameHash(const FrameView& frame);
-
-// Writes an 8-bit RGB PNG.
-void WritePng(const std::string& path, const FrameView& frame);
-
-// Compares the frame with the golden PNG at goldenPath. Returns an empty string when they
-// match; otherwise writes <outputStem>-actual.png and <outputStem>-expected.png and returns
-// a message naming the first differing pixel (or the size mismatch, or the unreadable golden).
-std::string CompareWithGolden(const FrameView& frame, const std::string& goldenPath, const std::string& outputStem);
+// Returns an empty string when the frame matches the golden PNG at goldenPath; otherwise
+// writes <outputStem>-actual.png and <outputStem>-expected.png and returns a message naming
+// the first differing pixel (or the size mismatch, or the unreadable golden).
+std::string CompareWithGolden(const IDirectDrawSurface7& frame, const std::string& goldenPath,
+                              const std::string& outputStem);
