@@ -77,8 +77,9 @@ TEST_F(IntroPixels, FadeScalesEveryChannelByItsTruncatedWeight) {
     std::uint32_t tick;
     std::uint8_t channel, faded;
   };
+  // 202/25 needs a * w in single precision, 211/150 the weight itself in single precision.
   for (const Case& c : {Case{201, 255, 249}, Case{225, 255, 127}, Case{249, 255, 5}, Case{249, 100, 2},
-                        Case{201, 1, 0}, Case{249, 0, 0}}) {
+                        Case{201, 1, 0}, Case{249, 0, 0}, Case{202, 25, 24}, Case{211, 150, 116}}) {
     Pixel(InviteSurf, 7, 9) = std::uint32_t{c.channel} << 16 | std::uint32_t{c.channel} << 8 | c.channel;
     Pixel(InviteSurf, 8, 9) = c.channel;  // blue only
     intro.Render(c.tick);
@@ -87,21 +88,43 @@ TEST_F(IntroPixels, FadeScalesEveryChannelByItsTruncatedWeight) {
   }
 }
 
+TEST_F(IntroPixels, LineFanTogglesItsColourAndEndsBlack) {
+  struct Case {
+    std::uint32_t tick, colour;
+  };
+  for (const Case& c : {Case{250, 0x0000C8FA}, Case{300, 0x009600FA}, Case{301, 0x009300F5}, Case{349, 0x00030005}}) {
+    intro.Render(c.tick);
+    long lit = 0;
+    for (int y = 0; y < 480; ++y)
+      for (int x = 0; x < 640; ++x) {
+        const std::uint32_t pixel = Pixel(LineSurf, x, y);
+        ASSERT_TRUE(pixel == 0 || pixel == c.colour) << c.tick << ": " << x << "," << y << " holds " << pixel;
+        lit += pixel != 0;
+      }
+    EXPECT_GT(lit, 640 * 480 / 10) << c.tick;
+  }
+  const IDirectDrawSurface7& black = intro.Render(350);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(black, x, y), 0u) << x << "," << y;
+}
+
 TEST_F(IntroPixels, PulseStartsAsTheFirstPictureAndKeepsSharedChannels) {
   intro.Render(457);
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 400; ++x) ASSERT_EQ(Pixel(PulseSurf, x, y), Pixel(Glim2Surf, x, y)) << x << "," << y;
 
-  for (std::uint32_t tick : {470u, 495u, 520u, 571u}) {
+  // Red and blue are shared by all three pictures; green is 0x10 in the first, 0x77 in the
+  // partner up to 507 and 0 in the one after.
+  struct Case {
+    std::uint32_t tick;
+    std::uint32_t green;
+  };
+  for (const Case& c : {Case{470, 0x77}, Case{495, 0x77}, Case{507, 17}, Case{508, 15}, Case{520, 0}, Case{571, 0}}) {
     Pixel(Glim2Surf, 3, 4) = 0x00AA1040;
-    Pixel(Glim3Surf, 3, 4) = 0x00AA7740;  // red and blue shared, green differs
+    Pixel(Glim3Surf, 3, 4) = 0x00AA7740;
     Pixel(Glim1Surf, 3, 4) = 0x00AA0040;
-    intro.Render(tick);
-    const std::uint32_t pulsed = Pixel(PulseSurf, 3, 4);
-    EXPECT_EQ(pulsed & 0xFF00FF, 0xAA0040u) << tick;
-    const std::uint32_t green = pulsed >> 8 & 0xFF;
-    EXPECT_LE(green, tick <= 507 ? 0x77u : 0x10u) << tick;
-    EXPECT_GE(green, tick <= 507 ? 0x10u : 0x00u) << tick;
+    intro.Render(c.tick);
+    EXPECT_EQ(Pixel(PulseSurf, 3, 4), 0x00AA0040u | c.green << 8) << c.tick;
   }
 }
 
@@ -126,6 +149,12 @@ TEST_F(IntroPixels, IrisShowsTheCubesInsideItsCircleAndThePictureOutside) {
   EXPECT_EQ(Pixel(next, 400, 295), 0u);
   EXPECT_EQ(Pixel(next, 406, 300), 0x00FFFFFFu);
   EXPECT_EQ(Pixel(next, 404, 304), 0x00FFFFFFu) << "32 > 25: outside";
+
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 300; ++x) Pixel(WobbleSurf, x, y) = 0x00FFFFFF;  // margins keep this
+  const IDirectDrawSurface7& last = intro.Render(849);  // radius 495
+  EXPECT_EQ(Pixel(last, 0, 0), 0x00FFFFFFu) << "500 from the centre: the picture";
+  EXPECT_EQ(Pixel(last, 5, 300), 0u) << "395 from the centre: the cubes'";
 }
 
 TEST_F(IntroPixels, ScrollerWindowMovesOneStripRowPerTick) {
@@ -136,6 +165,11 @@ TEST_F(IntroPixels, ScrollerWindowMovesOneStripRowPerTick) {
   const IDirectDrawSurface7& full = intro.Render(1500);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(full, x, y), Pixel(ScrollerSurf, x / 2, y / 2)) << x << "," << y;
+
+  const IDirectDrawSurface7& lower = intro.Render(1800);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      ASSERT_EQ(Pixel(lower, x, y), Pixel(ScrollerSurf, x / 2, 300 + y / 2)) << x << "," << y;
 
   for (int x = 0; x < 400; ++x) Pixel(StripSurf, x, 899) = 0x00FFFFFF;  // the picture's last row
   const IDirectDrawSurface7& last = intro.Render(2099);

@@ -33,6 +33,7 @@ class ShellFlow : public ::testing::Test {
     display::EnableHeadless({});
     display::SetReleaseObserver({});
     win32::SetWindowCreatedObserver({});
+    win32::SetPeekObserver({});
   }
 
   void OnFrame() {
@@ -66,6 +67,19 @@ TEST_F(ShellFlow, EscapeEndsTheLoopAndNoFrameFollowsTheClose) {
   EXPECT_EQ(frames, 3);
   EXPECT_EQ(framesAfterClose, 0);
   EXPECT_EQ(win32::LastWindow(), nullptr) << "the window is destroyed";
+}
+
+TEST_F(ShellFlow, NoFrameOnceClosingHasBegunHoweverManyPassesTheLoopMakes) {
+  int passesAfterClosing = 0;
+  win32::SetPeekObserver([&](int) {
+    if (RunState == 2 && ++passesAfterClosing == 50) win32::InjectMessage(WM_CLOSE, 0, 0);
+  });
+  onFrame = [](int frame) {
+    if (frame == 3) RunState = 2;  // as WM_CLOSE leaves it, with the queue still empty
+  };
+  EXPECT_EQ(RunIntro(), 0);
+  EXPECT_EQ(frames, 3);
+  EXPECT_GE(passesAfterClosing, 50);
 }
 
 TEST_F(ShellFlow, OtherKeysChangeNothing) {
@@ -103,7 +117,7 @@ TEST_F(ShellFlow, ShutdownGivesBackSongSurfacesDisplaySpansAndCursorInOrder) {
   bool songGoneDisplayAndSpansKept = true;
   display::SetReleaseObserver([&](const IDirectDrawSurface7& surface) {
     released.emplace_back(surface.width, surface.height);
-    songGoneDisplayAndSpansKept &= Song == nullptr && Gfx != nullptr && SpanMinX != nullptr &&
+    songGoneDisplayAndSpansKept &= RunState == 2 && Song == nullptr && Gfx != nullptr && SpanMinX != nullptr &&
                                    SpanMaxX != nullptr && win32::CursorCounter() < 0;
   });
   onFrame = [](int frame) {
@@ -126,7 +140,9 @@ TEST_F(ShellFlow, OneBorderlessWindowCentredOnTheDesktopEvenWhenTheDesktopIsSmal
   struct Case {
     int screenWidth, screenHeight, left, top;
   };
-  for (const Case& c : {Case{1024, 768, 112, 84}, Case{801, 601, 0, 0}, Case{640, 480, -80, -60}}) {
+  // The division truncates toward zero: 799 wide gives 0, not -1.
+  for (const Case& c : {Case{1024, 768, 112, 84}, Case{801, 601, 0, 0}, Case{799, 599, 0, 0},
+                        Case{640, 480, -80, -60}}) {
     win32::Reset();
     win32::SetTestScreen(c.screenWidth, c.screenHeight);
     win32::WindowFacts facts{};
