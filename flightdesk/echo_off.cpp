@@ -7,7 +7,8 @@
 
 namespace {
 
-constexpr int restoringSignals[] = {SIGINT, SIGTERM};
+// The signals that end a program at a terminal: interrupt, quit, hang-up and termination.
+constexpr int restoringSignals[] = {SIGINT, SIGQUIT, SIGHUP, SIGTERM};
 
 // Read by the signal handler; only one guard is active at a time.
 termios savedTerminal;

@@ -149,19 +149,23 @@ TEST_F(TerminalTest, PromptsShowBeforeEachAnswerAndPasswordStaysHidden)
 
 TEST_F(TerminalTest, EchoComesBackWhenInputEndsOrProgramIsInterrupted)
 {
-    // Ctrl-D at the start of a line ends the input; Ctrl-C sends SIGINT.
-    for (const char* key : {"\x04", "\x03"}) {
+    // Ctrl-D at the start of a line ends the input; Ctrl-C sends SIGINT, Ctrl-\ SIGQUIT.
+    struct Key {
+        const char* typed;
+        int signal;  // 0: a normal end
+    };
+    for (const Key key : {Key{"\x04", 0}, Key{"\x03", SIGINT}, Key{"\x1c", SIGQUIT}}) {
         TerminalSession session(accounts);
         ASSERT_TRUE(session.waitFor("\nPress Enter to login..."));
         session.type("\nlindqar\n");
         ASSERT_TRUE(session.waitFor("\nPlease Enter Password: "));
         EXPECT_FALSE(session.echoIsOn());
-        session.type(key);
+        session.type(key.typed);
         const int status = session.waitForExit();
-        if (key[0] == '\x04')
+        if (key.signal == 0)
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         else
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT);
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == key.signal) << key.signal;
         EXPECT_TRUE(session.echoIsOn());
     }
 }
