@@ -1,10 +1,11 @@
 // One whole frame of the metaball program on the headless display: clear, field, unlock,
 // the scaled copy and the flip to the (empty) observer.
+#include "quovablobs/blobs.h"
+
 #include <benchmark/benchmark.h>
 
 #include "display/headless.h"
 #include "platform/win32/headless.h"
-#include "quovablobs/blobs.h"
 
 namespace quovablobs {
 namespace {

@@ -31,7 +31,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (floor == times_.end()) return;
     double floorTime = Median(floor->second);
     std::printf("\nTime per frame as a multiple of floor/memcpy_frame:\n");
-    for (const std::string& name : order_) std::printf("  %-28s %6.2f\n", name.c_str(), Median(times_[name]) / floorTime);
+    for (const std::string& name : order_)
+      std::printf("  %-28s %6.2f\n", name.c_str(), Median(times_[name]) / floorTime);
   }
 
  private:

@@ -44,7 +44,8 @@ void VornGFX::LoadJPEG(const char* fileName, IDirectDrawSurface7* surface) {
   int height = 0;
   int subsampling = 0;
   int colourspace = 0;
-  if (tjDecompressHeader3(decoder.get(), data.data(), data.size(), &width, &height, &subsampling, &colourspace) != 0) {
+  if (tjDecompressHeader3(decoder.get(), data.data(), data.size(), &width, &height, &subsampling,
+                          &colourspace) != 0) {
     StopLoading(fileName, tjGetErrorStr2(decoder.get()));
   }
 
@@ -60,7 +61,8 @@ void VornGFX::LoadJPEG(const char* fileName, IDirectDrawSurface7* surface) {
     pitch = width * 4;
   }
   // A warning (a truncated file, for one) fails too: the picture would not be all there.
-  if (tjDecompress2(decoder.get(), data.data(), data.size(), pixels, width, pitch, height, TJPF_BGRX, 0) != 0) {
+  if (tjDecompress2(decoder.get(), data.data(), data.size(), pixels, width, pitch, height, TJPF_BGRX, 0) !=
+      0) {
     StopLoading(fileName, tjGetErrorStr2(decoder.get()));
   }
   if (!sameSize) {

@@ -11,14 +11,15 @@ using Pixel = std::uint32_t;
 // Pixel `column` of row `y` of the rectangle; never points outside the surface's memory
 // for a pixel that the rectangle really covers.
 Pixel* PixelAt(const PixelRect& rect, int column, int y) {
-  return reinterpret_cast<Pixel*>(rect.bits + std::intptr_t(rect.top + y) * rect.pitch) + (rect.left + column);
+  return reinterpret_cast<Pixel*>(rect.bits + std::intptr_t(rect.top + y) * rect.pitch) +
+         (rect.left + column);
 }
 
 // Columns [firstColumn, firstColumn + count) of one destination row, written from `out`
 // on, from one source row that starts at the source rectangle's column 0. The common
 // sizes get loops the compiler can vectorise, every other size goes through a column map.
-void ScaleRow(const Pixel* source, Pixel* out, int sourceWidth, int destinationWidth, int firstColumn, int count,
-              const std::vector<int>& columnMap) {
+void ScaleRow(const Pixel* source, Pixel* out, int sourceWidth, int destinationWidth, int firstColumn,
+              int count, const std::vector<int>& columnMap) {
   if (destinationWidth == sourceWidth) {
     std::memcpy(out, source + firstColumn, std::size_t(count) * sizeof(Pixel));
   } else if (destinationWidth == 2 * sourceWidth) {
@@ -61,7 +62,8 @@ void ScaleNearest(const PixelRect& source, const PixelRect& destination, int fir
       // An enlarged row repeats: copy the one just made instead of scaling it again.
       std::memcpy(out, previousOut, std::size_t(count) * sizeof(Pixel));
     } else {
-      ScaleRow(PixelAt(source, 0, sourceRow), out, source.width, destination.width, firstColumn, count, columnMap);
+      ScaleRow(PixelAt(source, 0, sourceRow), out, source.width, destination.width, firstColumn, count,
+               columnMap);
     }
     previousOut = out;
     previousSourceRow = sourceRow;

@@ -37,7 +37,8 @@ int VornGFX::ReleaseSurface(IDirectDrawSurface7* surface) {
   return 0;
 }
 
-void VornGFX::ClearSurf(std::uint8_t red, std::uint8_t green, std::uint8_t blue, IDirectDrawSurface7* surface) {
+void VornGFX::ClearSurf(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                        IDirectDrawSurface7* surface) {
   ClearSurf(Pack(red, green, blue), surface);
 }
 

@@ -1,39 +1,44 @@
 // The display object: its back buffer, scaled copies and presenting.
+#include "display/VornGFX.h"
+
 #include <algorithm>
 #include <cassert>
 #include <string>
 
-#include "display/VornGFX.h"
 #include "display/presenter.h"
 #include "display/scale.h"
 #include "display/state.h"
 #include "platform/win32/sdl_bridge.h"
 
-VornGFX::VornGFX(std::uint16_t width, std::uint16_t height, std::uint8_t depth, int fullScreen, int /*buffers*/)
+VornGFX::VornGFX(std::uint16_t width, std::uint16_t height, std::uint8_t depth, int fullScreen,
+                 int /*buffers*/)
     : ScreenX(width), ScreenY(height), Bpp(depth) {
   // Every frame is composed in the back buffer and shown by Flip, so there is always
   // exactly one back buffer whatever the buffer count asks for.
   if (depth != 32) {
-    win32::StopWithMessage("a display of " + std::to_string(depth) + " bits per pixel: only 32 are supported");
+    win32::StopWithMessage("a display of " + std::to_string(depth) +
+                           " bits per pixel: only 32 are supported");
   }
   CreateSurface(width, height, &BackBuffer);
   if (!display::IsHeadless()) presenter_ = new Presenter(width, height, fullScreen == 1);
 }
 
 VornGFX::~VornGFX() {
-  assert(locksHeld_ == 0 && "~VornGFX: a surface is still locked; UnLock every surface before the display goes");
+  assert(locksHeld_ == 0 &&
+         "~VornGFX: a surface is still locked; UnLock every surface before the display goes");
   delete presenter_;
   ReleaseSurface(BackBuffer);
 }
 
 void VornGFX::Blt(IDirectDrawSurface7* destination, IDirectDrawSurface7* source) {
-  Blt(RECT{0, 0, destination->width, destination->height}, destination, RECT{0, 0, source->width, source->height},
-      source);
+  Blt(RECT{0, 0, destination->width, destination->height}, destination,
+      RECT{0, 0, source->width, source->height}, source);
 }
 
 void VornGFX::Blt(RECT destinationRect, IDirectDrawSurface7* destination, RECT sourceRect,
                   IDirectDrawSurface7* source) {
-  assert(!destination->locked && !source->locked && "Blt: a surface is locked; UnLock both surfaces before Blt");
+  assert(!destination->locked && !source->locked &&
+         "Blt: a surface is locked; UnLock both surfaces before Blt");
   bool sourceInside = sourceRect.left >= 0 && sourceRect.top >= 0 && sourceRect.right <= source->width &&
                       sourceRect.bottom <= source->height;
   assert(sourceInside && "Blt: the source rectangle must lie inside the source surface");
@@ -56,7 +61,8 @@ void VornGFX::Blt(RECT destinationRect, IDirectDrawSurface7* destination, RECT s
 }
 
 void VornGFX::Flip() {
-  assert(locksHeld_ == 0 && "Flip: a surface is still locked; UnLock every surface within the frame, before Flip");
+  assert(locksHeld_ == 0 &&
+         "Flip: a surface is still locked; UnLock every surface within the frame, before Flip");
   if (presenter_ != nullptr) {
     presenter_->Present(*BackBuffer);
   } else if (display::State().frameObserver) {

@@ -9,21 +9,21 @@
 #include <vector>
 
 struct AccountLine {
-    int lineNumber = 0;  // counted from 1
-    int number = 0;
-    std::string userName;
-    std::string storedPassword;
+  int lineNumber = 0;  // counted from 1
+  int number = 0;
+  std::string userName;
+  std::string storedPassword;
 };
 
 struct AccountFile {
-    std::vector<std::string> lines;  // every line as it stands, without its line end
-    std::vector<AccountLine> accounts;
+  std::vector<std::string> lines;  // every line as it stands, without its line end
+  std::vector<AccountLine> accounts;
 };
 
 // What is wrong with an account file, as "FILE:LINE: fault" or "FILE: fault".
 class AccountFileError : public std::runtime_error {
-public:
-    AccountFileError(const std::string& path, int lineNumber, const std::string& fault);
+ public:
+  AccountFileError(const std::string& path, int lineNumber, const std::string& fault);
 };
 
 // The whole text of a file; nothing when it does not exist. Other failures throw.

@@ -6,13 +6,11 @@
 
 #include "flightdesk/account_file.h"
 
-std::string accountFilePath()
-{
-    if (const char* setting = std::getenv("FLIGHTDESK_ACCOUNTS"); setting && *setting)
-        return setting;
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        throw AccountFileError("/proc/self/exe", 0, "cannot find the program's folder: " + error.message());
-    return (executable.parent_path() / "accounts.conf").string();
+std::string accountFilePath() {
+  if (const char* setting = std::getenv("FLIGHTDESK_ACCOUNTS"); setting && *setting) return setting;
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error)
+    throw AccountFileError("/proc/self/exe", 0, "cannot find the program's folder: " + error.message());
+  return (executable.parent_path() / "accounts.conf").string();
 }

@@ -1,11 +1,12 @@
 #include "flightdesk/account_tool.h"
 
+#include <unistd.h>
+
 #include <charconv>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "flightdesk/account_edit.h"
@@ -34,116 +35,101 @@ constexpr char newFileHeader[] =
 
 // A refusal: the message goes to standard error and the tool ends with status 1.
 struct Refusal : std::runtime_error {
-    using std::runtime_error::runtime_error;
+  using std::runtime_error::runtime_error;
 };
 
-std::optional<std::string> readLine()
-{
-    std::string line;
-    if (!std::getline(std::cin, line))
-        return std::nullopt;
-    return line;
+std::optional<std::string> readLine() {
+  std::string line;
+  if (!std::getline(std::cin, line)) return std::nullopt;
+  return line;
 }
 
-std::string askTerminal(const char* prompt)
-{
-    std::cerr << prompt << std::flush;
-    std::optional<std::string> line;
-    {
-        EchoOff secret;
-        line = readLine();
-    }
-    std::cerr << '\n';
-    if (!line)
-        throw Refusal("no password given");
-    return *line;
+std::string askTerminal(const char* prompt) {
+  std::cerr << prompt << std::flush;
+  std::optional<std::string> line;
+  {
+    EchoOff secret;
+    line = readLine();
+  }
+  std::cerr << '\n';
+  if (!line) throw Refusal("no password given");
+  return *line;
 }
 
-std::string readNewPassword()
-{
-    std::string password;
-    if (isatty(STDIN_FILENO)) {
-        password = askTerminal("New password: ");
-        if (askTerminal("Same password again: ") != password)
-            throw Refusal("the two passwords differ; nothing changed");
-    } else {
-        const std::optional<std::string> line = readLine();
-        if (!line)
-            throw Refusal("no password given on standard input");
-        password = *line;
-    }
-    if (!isSingleWord(password))
-        throw Refusal("the password must be one word: not empty, no white space");
-    return password;
+std::string readNewPassword() {
+  std::string password;
+  if (isatty(STDIN_FILENO)) {
+    password = askTerminal("New password: ");
+    if (askTerminal("Same password again: ") != password)
+      throw Refusal("the two passwords differ; nothing changed");
+  } else {
+    const std::optional<std::string> line = readLine();
+    if (!line) throw Refusal("no password given on standard input");
+    password = *line;
+  }
+  if (!isSingleWord(password)) throw Refusal("the password must be one word: not empty, no white space");
+  return password;
 }
 
-int parseAccountNumber(const std::string& text)
-{
-    int number = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, number);
-    if (error != std::errc{} || stop != end)
-        throw Refusal("the account number \"" + text + "\" is not a whole number in the 32-bit range");
-    return number;
+int parseAccountNumber(const std::string& text) {
+  int number = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, number);
+  if (error != std::errc{} || stop != end)
+    throw Refusal("the account number \"" + text + "\" is not a whole number in the 32-bit range");
+  return number;
 }
 
-AccountFile readExisting(const std::string& path)
-{
-    const std::optional<std::string> text = readFileText(path);
-    return parseAccountFile(path, text ? *text : std::string(newFileHeader) + "\n");
+AccountFile readExisting(const std::string& path) {
+  const std::optional<std::string> text = readFileText(path);
+  return parseAccountFile(path, text ? *text : std::string(newFileHeader) + "\n");
 }
 
-int setAccount(bool cheapest, const std::string& path, const std::string& numberText, const std::string& userName)
-{
-    const int number = parseAccountNumber(numberText);
-    if (!isSingleWord(userName))
-        throw Refusal("the user name must be one word: not empty, no white space");
-    const AccountFile file = readExisting(path);
-    const std::string password = readNewPassword();
-    std::string stored;
-    if (!hashPassword(password, cheapest ? HashCost::cheapest : HashCost::interactive, stored))
-        throw Refusal("not enough memory to hash the password");
-    replaceFileAtomically(path, withAccount(file, number, userName, stored));
-    return 0;
+int setAccount(bool cheapest, const std::string& path, const std::string& numberText,
+               const std::string& userName) {
+  const int number = parseAccountNumber(numberText);
+  if (!isSingleWord(userName)) throw Refusal("the user name must be one word: not empty, no white space");
+  const AccountFile file = readExisting(path);
+  const std::string password = readNewPassword();
+  std::string stored;
+  if (!hashPassword(password, cheapest ? HashCost::cheapest : HashCost::interactive, stored))
+    throw Refusal("not enough memory to hash the password");
+  replaceFileAtomically(path, withAccount(file, number, userName, stored));
+  return 0;
 }
 
-int listAccounts(const std::string& path)
-{
-    const std::optional<std::string> text = readFileText(path);
-    if (!text)
-        throw AccountFileError(path, 0, "does not exist");
-    for (const AccountLine& account : parseAccountFile(path, *text).accounts)
-        std::cout << account.number << ' ' << account.userName << '\n';
-    return 0;
+int listAccounts(const std::string& path) {
+  const std::optional<std::string> text = readFileText(path);
+  if (!text) throw AccountFileError(path, 0, "does not exist");
+  for (const AccountLine& account : parseAccountFile(path, *text).accounts)
+    std::cout << account.number << ' ' << account.userName << '\n';
+  return 0;
 }
 
 }  // namespace
 
-int runAccountTool(int argc, char** argv)
-{
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    try {
-        if (!startPasswordHashing())
-            throw Refusal("the password library cannot start");
-        if (args.size() == 1 && args[0] == "--help") {
-            std::cout << usage;
-            return 0;
-        }
-        if (args.size() == 2 && args[0] == "list")
-            return listAccounts(args[1]);
-        if (!args.empty() && args[0] == "set") {
-            const bool cheapest = args.size() > 1 && args[1] == "--min-cost";
-            const std::size_t first = cheapest ? 2 : 1;
-            if (args.size() == first + 3)
-                return setAccount(cheapest, args[first], args[first + 1], args[first + 2]);
-        }
-    } catch (const AccountFileError& error) {
-        std::cerr << "flightdesk-accounts: " << error.what() << '\n';
-        return 2;
-    } catch (const std::runtime_error& error) {
-        std::cerr << "flightdesk-accounts: " << error.what() << '\n';
-        return 1;
+int runAccountTool(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  try {
+    if (!startPasswordHashing()) throw Refusal("the password library cannot start");
+    if (args.size() == 1 && args[0] == "--help") {
+      std::cout << usage;
+      return 0;
     }
-    std::cerr << usage;
+    if (args.size() == 2 && args[0] == "list") return listAccounts(args[1]);
+    if (!args.empty() && args[0] == "set") {
+      const bool cheapest = args.size() > 1 && args[1] == "--min-cost";
+      const std::size_t first = cheapest ? 2 : 1;
+      if (args.size() == first + 3)
+        return setAccount(cheapest, args[first], args[first + 1], args[first + 2]);
+    }
+  } catch (const AccountFileError& error) {
+    std::cerr << "flightdesk-accounts: " << error.what() << '\n';
+    return 2;
+  } catch (const std::runtime_error& error) {
+    std::cerr << "flightdesk-accounts: " << error.what() << '\n';
     return 1;
+  }
+  std::cerr << usage;
+  return 1;
 }

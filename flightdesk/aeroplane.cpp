@@ -6,10 +6,10 @@
 namespace {
 
 struct AeroplaneType {
-    const char* typeName;
-    int aClassSeats;
-    int crew;
-    int totalSeats;
+  const char* typeName;
+  int aClassSeats;
+  int crew;
+  int totalSeats;
 };
 
 constexpr std::array<AeroplaneType, 7> typeTable{{
@@ -24,25 +24,20 @@ constexpr std::array<AeroplaneType, 7> typeTable{{
 
 }  // namespace
 
-Aeroplane::Aeroplane(int code) : typeCode(code)
-{
-    // Tested unsigned, so a negative code counts as beyond the table.
-    if (static_cast<unsigned>(code) >= typeTable.size())
-        return;
-    const AeroplaneType& type = typeTable[static_cast<unsigned>(code)];
-    typeName = type.typeName;
-    aClassSeats = type.aClassSeats;
-    crew = type.crew;
-    totalSeats = type.totalSeats;
+Aeroplane::Aeroplane(int code) : typeCode(code) {
+  // Tested unsigned, so a negative code counts as beyond the table.
+  if (static_cast<unsigned>(code) >= typeTable.size()) return;
+  const AeroplaneType& type = typeTable[static_cast<unsigned>(code)];
+  typeName = type.typeName;
+  aClassSeats = type.aClassSeats;
+  crew = type.crew;
+  totalSeats = type.totalSeats;
 }
 
-void Aeroplane::print() const
-{
-    std::cout << "\nAeroplane Properties: "
-              << "\nAeroplane Type: " << typeName
-              << "\nNumber of A Class Seats: " << aClassSeats
-              << "\nNumber Of Crew: " << crew
-              << "\nTotal Number of Seats: " << totalSeats << '\n';
+void Aeroplane::print() const {
+  std::cout << "\nAeroplane Properties: "
+            << "\nAeroplane Type: " << typeName << "\nNumber of A Class Seats: " << aClassSeats
+            << "\nNumber Of Crew: " << crew << "\nTotal Number of Seats: " << totalSeats << '\n';
 }
 
 int Aeroplane::getTotalSeats() const { return totalSeats; }

@@ -4,17 +4,17 @@
 #include <string>
 
 class Aeroplane {
-public:
-    std::string typeName;
-    int typeCode = 0;
-    int aClassSeats = 0;
-    int crew = 0;
-    int totalSeats = 0;
+ public:
+  std::string typeName;
+  int typeCode = 0;
+  int aClassSeats = 0;
+  int crew = 0;
+  int totalSeats = 0;
 
-    Aeroplane() = default;
-    // A code outside the table gives an empty name and zero counts.
-    explicit Aeroplane(int code);
+  Aeroplane() = default;
+  // A code outside the table gives an empty name and zero counts.
+  explicit Aeroplane(int code);
 
-    void print() const;
-    int getTotalSeats() const;
+  void print() const;
+  int getTotalSeats() const;
 };

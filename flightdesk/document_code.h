@@ -2,6 +2,6 @@
 #pragma once
 
 struct DocumentCode {
-    char letter = '\0';
-    int number = 0;
+  char letter = '\0';
+  int number = 0;
 };

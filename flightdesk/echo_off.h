@@ -4,12 +4,12 @@
 #pragma once
 
 class EchoOff {
-public:
-    EchoOff();
-    ~EchoOff();
-    EchoOff(const EchoOff&) = delete;
-    EchoOff& operator=(const EchoOff&) = delete;
+ public:
+  EchoOff();
+  ~EchoOff();
+  EchoOff(const EchoOff&) = delete;
+  EchoOff& operator=(const EchoOff&) = delete;
 
-private:
-    bool active = false;
+ private:
+  bool active = false;
 };

@@ -11,39 +11,34 @@ namespace {
 
 // The echo goes off before the prompt shows, so an answer typed as soon as it appears
 // does not show either.
-std::string readPassword()
-{
-    EchoOff secret;
-    std::cout << "\nPlease Enter Password: ";
-    return readWord();
+std::string readPassword() {
+  EchoOff secret;
+  std::cout << "\nPlease Enter Password: ";
+  return readWord();
 }
 
 }  // namespace
 
-int logIn()
-{
-    for (;;) {
-        std::cout << "\nPlease Enter User Name: ";
-        const std::string userName = readWord();
-        const std::string password = readPassword();
+int logIn() {
+  for (;;) {
+    std::cout << "\nPlease Enter User Name: ";
+    const std::string userName = readWord();
+    const std::string password = readPassword();
 
-        bool found = false;
-        bool anyUserNameMatched = false;
-        int number = 0;
-        for (const UserAccount& account : accountTable) {
-            if (account.userName != userName)
-                continue;
-            anyUserNameMatched = true;
-            if (passwordMatches(password, account.password)) {
-                std::cout << "\nfound\n";
-                found = true;
-                number = account.number;
-            }
-        }
-        if (!anyUserNameMatched)
-            spendOnePasswordCheck(password);
-        if (found)
-            return number;
-        std::cout << "\nYou have not logged in successfully\nPlease try again\n";
+    bool found = false;
+    bool anyUserNameMatched = false;
+    int number = 0;
+    for (const UserAccount& account : accountTable) {
+      if (account.userName != userName) continue;
+      anyUserNameMatched = true;
+      if (passwordMatches(password, account.password)) {
+        std::cout << "\nfound\n";
+        found = true;
+        number = account.number;
+      }
     }
+    if (!anyUserNameMatched) spendOnePasswordCheck(password);
+    if (found) return number;
+    std::cout << "\nYou have not logged in successfully\nPlease try again\n";
+  }
 }

@@ -5,8 +5,8 @@
 
 // The cost of a new stored password.
 enum class HashCost {
-    interactive,  // libsodium's interactive limits: the delivered accounts
-    cheapest,     // the lowest limits libsodium allows: test configurations only
+  interactive,  // libsodium's interactive limits: the delivered accounts
+  cheapest,     // the lowest limits libsodium allows: test configurations only
 };
 
 // Starts libsodium; false when it cannot run on this machine.

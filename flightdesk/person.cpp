@@ -5,10 +5,9 @@
 
 #include "flightdesk/console_reads.h"
 
-void Person::setNames(std::string newName, std::string newSurname)
-{
-    name = std::move(newName);
-    surname = std::move(newSurname);
+void Person::setNames(std::string newName, std::string newSurname) {
+  name = std::move(newName);
+  surname = std::move(newSurname);
 }
 
 void Person::setName(std::string newName) { name = std::move(newName); }
@@ -19,32 +18,28 @@ void Person::setId(const DocumentCode& code) { id = code; }
 
 void Person::setPassport(const DocumentCode& code) { passport = code; }
 
-std::string Person::readName()
-{
-    std::cout << "\nPlease enter Passenger Name: ";
-    return readWord();
+std::string Person::readName() {
+  std::cout << "\nPlease enter Passenger Name: ";
+  return readWord();
 }
 
-std::string Person::readSurname()
-{
-    std::cout << "\nPlease enter Passenger Surname: ";
-    return readWord();
+std::string Person::readSurname() {
+  std::cout << "\nPlease enter Passenger Surname: ";
+  return readWord();
 }
 
-DocumentCode Person::readId()
-{
-    DocumentCode code;
-    std::cout << "\nPlease enter IDNumber letter: ";
-    code.letter = readLetter();
-    code.number = readNumber("\nPlease enter IDNumber number: ");
-    return code;
+DocumentCode Person::readId() {
+  DocumentCode code;
+  std::cout << "\nPlease enter IDNumber letter: ";
+  code.letter = readLetter();
+  code.number = readNumber("\nPlease enter IDNumber number: ");
+  return code;
 }
 
-DocumentCode Person::readPassport()
-{
-    DocumentCode code;
-    std::cout << "\nPlease enter Passport letter: ";
-    code.letter = readLetter();
-    code.number = readNumber("\nPlease enter Passport number: ");
-    return code;
+DocumentCode Person::readPassport() {
+  DocumentCode code;
+  std::cout << "\nPlease enter Passport letter: ";
+  code.letter = readLetter();
+  code.number = readNumber("\nPlease enter Passport number: ");
+  return code;
 }

@@ -6,43 +6,43 @@
 #include "flightdesk/document_code.h"
 
 class Person {
-public:
-    std::string name;
-    std::string surname;
-    DocumentCode id;
-    DocumentCode passport;
+ public:
+  std::string name;
+  std::string surname;
+  DocumentCode id;
+  DocumentCode passport;
 
-    // The nine virtual operations, in their slot order.
-    virtual void setNames(std::string newName, std::string newSurname);
-    virtual void setName(std::string newName);
-    virtual void setSurname(std::string newSurname);
-    virtual void setId(const DocumentCode& code);
-    virtual void setPassport(const DocumentCode& code);
-    // The readers prompt and return what was typed; they change nothing in the record.
-    virtual std::string readName();
-    virtual std::string readSurname();
-    virtual DocumentCode readId();
-    virtual DocumentCode readPassport();
+  // The nine virtual operations, in their slot order.
+  virtual void setNames(std::string newName, std::string newSurname);
+  virtual void setName(std::string newName);
+  virtual void setSurname(std::string newSurname);
+  virtual void setId(const DocumentCode& code);
+  virtual void setPassport(const DocumentCode& code);
+  // The readers prompt and return what was typed; they change nothing in the record.
+  virtual std::string readName();
+  virtual std::string readSurname();
+  virtual DocumentCode readId();
+  virtual DocumentCode readPassport();
 };
 
 class Passenger : public Person {
-public:
-    int seatNumber = 0;  // 0 while the slot is free; the slot's index + 1 once booked
+ public:
+  int seatNumber = 0;  // 0 while the slot is free; the slot's index + 1 once booked
 
-    void setSeat(int n);
-    // Same person: names and both documents equal; the seat plays no part.
-    bool operator==(const Passenger& other) const;
+  void setSeat(int n);
+  // Same person: names and both documents equal; the seat plays no part.
+  bool operator==(const Passenger& other) const;
 };
 
 class UserAccount : public Person {
-public:
-    std::string userName;
-    std::string password;  // the stored (salted, hashed) form
-    int number = 0;
+ public:
+  std::string userName;
+  std::string password;  // the stored (salted, hashed) form
+  int number = 0;
 
-    void setUserName(std::string newUserName);
-    void setPassword(std::string newPassword);
-    void setNumber(int n);
-    std::string getUserName() const;
-    std::string getPassword() const;
+  void setUserName(std::string newUserName);
+  void setPassword(std::string newPassword);
+  void setNumber(int n);
+  std::string getUserName() const;
+  std::string getPassword() const;
 };

@@ -8,37 +8,36 @@
 #include "flightdesk/password_hash.h"
 #include "flightdesk/tables.h"
 
-void runDialogue()
-{
-    std::cout << "\nWelcome!\n" << "\nPress Enter to login...";
-    readRawChar();
-    const int accountNumber = logIn();
-    std::cout << '\n' << accountNumber << '\n';
-    for (char choice = mainMenu(); choice != '3'; choice = mainMenu()) {
-        if (choice == '1')
-            makeTransaction();
-        else if (choice == '2')
-            showFlights();
-    }
+void runDialogue() {
+  std::cout << "\nWelcome!\n"
+            << "\nPress Enter to login...";
+  readRawChar();
+  const int accountNumber = logIn();
+  std::cout << '\n' << accountNumber << '\n';
+  for (char choice = mainMenu(); choice != '3'; choice = mainMenu()) {
+    if (choice == '1')
+      makeTransaction();
+    else if (choice == '2')
+      showFlights();
+  }
 }
 
-int runFlightdesk()
-{
-    if (!startPasswordHashing()) {
-        std::cerr << "flightdesk: the password library cannot start\n";
-        return 2;
-    }
-    try {
-        setUpTables();
-    } catch (const AccountFileError& error) {
-        std::cerr << "flightdesk: " << error.what() << '\n';
-        return 2;
-    }
-    try {
-        runDialogue();
-    } catch (const InputEnded&) {
-        // Standard input is closed: nothing more can be asked.
-    }
-    std::cout.flush();
-    return 0;
+int runFlightdesk() {
+  if (!startPasswordHashing()) {
+    std::cerr << "flightdesk: the password library cannot start\n";
+    return 2;
+  }
+  try {
+    setUpTables();
+  } catch (const AccountFileError& error) {
+    std::cerr << "flightdesk: " << error.what() << '\n';
+    return 2;
+  }
+  try {
+    runDialogue();
+  } catch (const InputEnded&) {
+    // Standard input is closed: nothing more can be asked.
+  }
+  std::cout.flush();
+  return 0;
 }

@@ -6,28 +6,25 @@
 std::vector<UserAccount> accountTable;
 std::array<Flight, 4> flightTable;
 
-void setUpTables()
-{
-    setUpAccountTable(accountFilePath());
-    setUpFlightTable();
+void setUpTables() {
+  setUpAccountTable(accountFilePath());
+  setUpFlightTable();
 }
 
-void setUpAccountTable(const std::string& path)
-{
-    accountTable.clear();
-    for (const AccountLine& line : loadAccounts(path)) {
-        UserAccount account;
-        account.setUserName(line.userName);
-        account.setPassword(line.storedPassword);
-        account.setNumber(line.number);
-        accountTable.push_back(std::move(account));
-    }
+void setUpAccountTable(const std::string& path) {
+  accountTable.clear();
+  for (const AccountLine& line : loadAccounts(path)) {
+    UserAccount account;
+    account.setUserName(line.userName);
+    account.setPassword(line.storedPassword);
+    account.setNumber(line.number);
+    accountTable.push_back(std::move(account));
+  }
 }
 
-void setUpFlightTable()
-{
-    flightTable[0].setFlight(1234, "athens", "thessaloniki", Aeroplane(0), 70, 1100, 1150);
-    flightTable[1].setFlight(5678, "london", "edinburgh", Aeroplane(1), 50, 1530, 1640);
-    flightTable[2].setFlight(1256, "athens", "london", Aeroplane(2), 300, 1220, 1500);
-    flightTable[3].setFlight(3478, "london", "paris", Aeroplane(5), 200, 1850, 2030);
+void setUpFlightTable() {
+  flightTable[0].setFlight(1234, "athens", "thessaloniki", Aeroplane(0), 70, 1100, 1150);
+  flightTable[1].setFlight(5678, "london", "edinburgh", Aeroplane(1), 50, 1530, 1640);
+  flightTable[2].setFlight(1256, "athens", "london", Aeroplane(2), 300, 1220, 1500);
+  flightTable[3].setFlight(3478, "london", "paris", Aeroplane(5), 200, 1850, 2030);
 }

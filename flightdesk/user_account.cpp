@@ -1,6 +1,6 @@
-#include "flightdesk/person.h"
-
 #include <utility>
+
+#include "flightdesk/person.h"
 
 void UserAccount::setUserName(std::string newUserName) { userName = std::move(newUserName); }
 

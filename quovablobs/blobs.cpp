@@ -42,7 +42,8 @@ FIELD_VECTOR_CLONES void DrawField(std::uint8_t* bits, std::int32_t pitch) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previousInstance*/, LPSTR /*commandLine*/, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previousInstance*/, LPSTR /*commandLine*/,
+                   int showCommand) {
   WNDCLASSEXA windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.style = CS_HREDRAW | CS_VREDRAW;
@@ -60,8 +61,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previousInstance*/, LPSTR /*c
 
   MainWnd = CreateWindowExA(0, "VornWin", "Simple Window ...ayta", WS_POPUP,
                             (GetSystemMetrics(SM_CXSCREEN) - WindowWidth) / 2,
-                            (GetSystemMetrics(SM_CYSCREEN) - WindowHeight) / 2, WindowWidth, WindowHeight, nullptr,
-                            nullptr, instance, nullptr);
+                            (GetSystemMetrics(SM_CYSCREEN) - WindowHeight) / 2, WindowWidth, WindowHeight,
+                            nullptr, nullptr, instance, nullptr);
   ShowWindow(MainWnd, showCommand);
   UpdateWindow(MainWnd);
 

@@ -4,8 +4,8 @@
 #include "display/VornGFX.h"
 #include "quovablobs/blobs.h"
 
-[[gnu::used]] std::uint32_t (VornGFX::*const ExportedAccessors[])() = {&VornGFX::GetScreenX, &VornGFX::GetScreenY,
-                                                                       &VornGFX::GetBpp};
+[[gnu::used]] std::uint32_t (VornGFX::*const ExportedAccessors[])() = {
+    &VornGFX::GetScreenX, &VornGFX::GetScreenY, &VornGFX::GetBpp};
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
   return quovablobs::WinMain(instance, previousInstance, commandLine, showCommand);

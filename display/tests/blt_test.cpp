@@ -44,8 +44,8 @@ void ExpectRule(const BltCase& c, IDirectDrawSurface7* source, IDirectDrawSurfac
         expected = At(source, int(sx), int(sy));
       }
       if (At(destination, x, y) != expected && ++wrong <= 3) {
-        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(destination, x, y) << ", expected "
-                      << expected;
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(destination, x, y)
+                      << ", expected " << expected;
       }
     }
   }
@@ -94,8 +94,9 @@ TEST_F(Blt, WholeSurfacesAtTwiceTheSizeDoubleEveryPixel) {
   for (int y = 0; y < 300; ++y) {
     for (int x = 0; x < 400; ++x) {
       std::uint32_t pixel = At(source, x, y);
-      ASSERT_TRUE(At(gfx.BackBuffer, 2 * x, 2 * y) == pixel && At(gfx.BackBuffer, 2 * x + 1, 2 * y) == pixel &&
-                  At(gfx.BackBuffer, 2 * x, 2 * y + 1) == pixel && At(gfx.BackBuffer, 2 * x + 1, 2 * y + 1) == pixel)
+      ASSERT_TRUE(
+          At(gfx.BackBuffer, 2 * x, 2 * y) == pixel && At(gfx.BackBuffer, 2 * x + 1, 2 * y) == pixel &&
+          At(gfx.BackBuffer, 2 * x, 2 * y + 1) == pixel && At(gfx.BackBuffer, 2 * x + 1, 2 * y + 1) == pixel)
           << "source pixel (" << x << ", " << y << ")";
     }
   }
@@ -111,7 +112,8 @@ TEST_F(Blt, WholeSurfacesAtANonIntegerScale) {
   gfx.Blt(gfx.BackBuffer, source);
   const struct {
     int x, y, sourceX, sourceY;
-  } samples[] = {{0, 0, 0, 0}, {2, 1, 0, 0}, {3, 2, 1, 1}, {5, 3, 2, 1}, {799, 599, 299, 299}, {400, 300, 150, 150}};
+  } samples[] = {{0, 0, 0, 0}, {2, 1, 0, 0},         {3, 2, 1, 1},
+                 {5, 3, 2, 1}, {799, 599, 299, 299}, {400, 300, 150, 150}};
   for (const auto& s : samples) {
     EXPECT_EQ(At(gfx.BackBuffer, s.x, s.y), At(source, s.sourceX, s.sourceY)) << s.x << ", " << s.y;
   }
@@ -129,7 +131,8 @@ TEST_F(Blt, EmptyRectanglesAndSourcesOutsideTheirSurfaceCopyNothing) {
 #ifdef NDEBUG
   gfx.Blt(RECT{0, 0, 64, 64}, gfx.BackBuffer, RECT{0, 0, 33, 32}, source);
 #else
-  EXPECT_DEATH(gfx.Blt(RECT{0, 0, 64, 64}, gfx.BackBuffer, RECT{0, 0, 33, 32}, source), "inside the source surface");
+  EXPECT_DEATH(gfx.Blt(RECT{0, 0, 64, 64}, gfx.BackBuffer, RECT{0, 0, 33, 32}, source),
+               "inside the source surface");
 #endif
   for (int y = 0; y < 64; ++y) {
     for (int x = 0; x < 64; ++x) ASSERT_EQ(At(gfx.BackBuffer, x, y), Untouched);

@@ -1,6 +1,6 @@
 // LoadJPEG on pictures made here with TurboJPEG's encoder.
-#include <turbojpeg.h>
 #include <gtest/gtest.h>
+#include <turbojpeg.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -16,7 +16,8 @@ namespace {
 
 // 8 x 8 blocks of flat colour survive JPEG coding at full quality almost unchanged.
 std::uint32_t BlockColour(int x, int y) {
-  static const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF, 0x000000, 0x808080, 0xFFFF00};
+  static const std::uint32_t colours[] = {0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF,
+                                          0x000000, 0x808080, 0xFFFF00};
   return colours[(x / 8 + 3 * (y / 8)) % 7];
 }
 
@@ -34,7 +35,8 @@ std::vector<unsigned char> EncodeBlocks(int width, int height) {
   tjhandle encoder = tjInitCompress();
   unsigned char* jpeg = nullptr;
   unsigned long size = 0;
-  EXPECT_EQ(tjCompress2(encoder, pixels.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_444, 100, 0), 0);
+  EXPECT_EQ(tjCompress2(encoder, pixels.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_444, 100, 0),
+            0);
   std::vector<unsigned char> file(jpeg, jpeg + size);
   tjFree(jpeg);
   tjDestroy(encoder);
@@ -61,12 +63,14 @@ class LoadJpeg : public testing::Test {
     Write("blocks.jpg", EncodeBlocks(48, 24));
     std::vector<unsigned char> whole = EncodeBlocks(48, 24);
     Write("truncated.jpg", std::vector<unsigned char>(whole.begin(), whole.begin() + long(whole.size() / 2)));
-    Write("corrupt.jpg", std::vector<unsigned char>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+    Write("corrupt.jpg",
+          std::vector<unsigned char>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
   }
   void TearDown() override { std::system(("rm -rf " + directory).c_str()); }
 
   void Write(const std::string& name, const std::vector<unsigned char>& bytes) {
-    std::ofstream(directory + "/" + name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    std::ofstream(directory + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
   }
   std::string Path(const std::string& name) const { return directory + "/" + name; }
 
@@ -102,7 +106,8 @@ TEST_F(LoadJpeg, PictureOfAnotherSizeIsScaledByTheNearestNeighbourRule) {
       for (int x = 0; x < width; ++x) {
         int sx = (2 * x + 1) * 48 / (2 * width);
         int sy = (2 * y + 1) * 24 / (2 * height);
-        ASSERT_EQ(At(scaled, x, y), At(natural, sx, sy)) << width << "x" << height << " at " << x << ", " << y;
+        ASSERT_EQ(At(scaled, x, y), At(natural, sx, sy))
+            << width << "x" << height << " at " << x << ", " << y;
       }
     }
     gfx.ReleaseSurface(scaled);

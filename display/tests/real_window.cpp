@@ -92,8 +92,10 @@ std::optional<Screenshot> ParseXwd(const std::string& data) {
 std::string WhyNoScreen() {
   const char* display = std::getenv("DISPLAY");
   if (display == nullptr || *display == '\0')
-    return "DISPLAY is not set: these tests need an X server; run them through `make test`, which starts Xvfb";
-  if (!Shell("xdotool getdisplaygeometry 2>/dev/null")) return std::string("no X server answers on DISPLAY=") + display;
+    return "DISPLAY is not set: these tests need an X server; run them through `make test`, which starts "
+           "Xvfb";
+  if (!Shell("xdotool getdisplaygeometry 2>/dev/null"))
+    return std::string("no X server answers on DISPLAY=") + display;
   return "";
 }
 
@@ -108,10 +110,13 @@ Program::Program(const std::string& path, const std::string& folder,
     // unloads again, leave blocks behind that the leak check cannot name. Our own code is
     // leak-checked by the headless tests.
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "detect_leaks=0").c_str(), 1);
+    setenv("ASAN_OPTIONS",
+           (std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "detect_leaks=0").c_str(), 1);
     for (const auto& [name, value] : environment) {
-      if (value.empty()) unsetenv(name.c_str());
-      else setenv(name.c_str(), value.c_str(), 1);
+      if (value.empty())
+        unsetenv(name.c_str());
+      else
+        setenv(name.c_str(), value.c_str(), 1);
     }
     if (chdir(folder.c_str()) != 0) _exit(126);
     dup2(errors, STDERR_FILENO);
@@ -132,8 +137,8 @@ Program::~Program() {
 
 std::string Program::WaitForWindow(const std::string& title, double seconds) {
   for (const auto end = After(seconds); Clock::now() < end;) {
-    const auto found = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name '^" + title +
-                             "$' 2>/dev/null");
+    const auto found = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name '^" +
+                             title + "$' 2>/dev/null");
     std::istringstream ids(found.value_or(""));
     std::string id;
     if (ids >> id) return id;

@@ -27,7 +27,8 @@ class Program {
  public:
   // Starts `path` in `folder` with the variables of `environment` set (an empty value
   // removes one). Its standard error goes to a file that Errors() reads.
-  Program(const std::string& path, const std::string& folder, const std::map<std::string, std::string>& environment);
+  Program(const std::string& path, const std::string& folder,
+          const std::map<std::string, std::string>& environment);
   ~Program();  // kills the program if it still runs
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

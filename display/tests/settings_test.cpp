@@ -1,11 +1,12 @@
 // The environment settings and where a frame is placed on the screen.
+#include "display/settings.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 
 #include "display/fit.h"
-#include "display/settings.h"
 
 namespace {
 
@@ -29,7 +30,9 @@ TEST(Settings, DefaultsAreFullScreenSyncedCrispOnTheFirstMonitor) {
 
 TEST(Settings, KnownValuesAreTaken) {
   display::Settings settings;
-  EXPECT_EQ(Read({{"VORNGFX_WINDOWED", "1"}, {"VORNGFX_VSYNC", "0"}, {"VORNGFX_FILTER", "linear"},
+  EXPECT_EQ(Read({{"VORNGFX_WINDOWED", "1"},
+                  {"VORNGFX_VSYNC", "0"},
+                  {"VORNGFX_FILTER", "linear"},
                   {"VORNGFX_DISPLAY", "2"}},
                  &settings),
             "");
@@ -41,7 +44,7 @@ TEST(Settings, KnownValuesAreTaken) {
 
 TEST(Settings, UnknownValuesAreNamedInTheMessage) {
   const std::map<std::string, std::string> cases[] = {
-      {{"VORNGFX_WINDOWED", "yes"}}, {{"VORNGFX_VSYNC", "off"}},    {{"VORNGFX_FILTER", "smooth"}},
+      {{"VORNGFX_WINDOWED", "yes"}}, {{"VORNGFX_VSYNC", "off"}},   {{"VORNGFX_FILTER", "smooth"}},
       {{"VORNGFX_DISPLAY", "-1"}},   {{"VORNGFX_DISPLAY", "1st"}}, {{"VORNGFX_DISPLAY", "99999999999"}},
   };
   for (const auto& environment : cases) {
@@ -59,21 +62,22 @@ TEST(FitFrame, KeepsTheAspectCentresAndPrefersWholeSteps) {
     display::ScreenRect expected;
   };
   const Case cases[] = {
-      {640, 480, 1920, 1080, true, {320, 60, 1280, 960}},    // twice fits, three times not
-      {640, 480, 1920, 1080, false, {240, 0, 1440, 1080}},   // smooth: fills the height
-      {800, 600, 1024, 768, true, {112, 84, 800, 600}},      // once, bars all round
+      {640, 480, 1920, 1080, true, {320, 60, 1280, 960}},   // twice fits, three times not
+      {640, 480, 1920, 1080, false, {240, 0, 1440, 1080}},  // smooth: fills the height
+      {800, 600, 1024, 768, true, {112, 84, 800, 600}},     // once, bars all round
       {800, 600, 2560, 1440, true, {480, 120, 1600, 1200}},
-      {800, 600, 640, 480, true, {0, 0, 640, 480}},          // smaller screen: shrunk to fit
-      {800, 600, 1000, 500, true, {167, 0, 666, 500}},       // not even once in height
+      {800, 600, 640, 480, true, {0, 0, 640, 480}},     // smaller screen: shrunk to fit
+      {800, 600, 1000, 500, true, {167, 0, 666, 500}},  // not even once in height
       {640, 480, 640, 480, false, {0, 0, 640, 480}},
-      {640, 480, 700, 1000, false, {0, 237, 700, 525}},      // narrow: bars above and below
+      {640, 480, 700, 1000, false, {0, 237, 700, 525}},  // narrow: bars above and below
   };
   for (const Case& c : cases) {
-    display::ScreenRect r = display::FitFrame(c.frameWidth, c.frameHeight, c.outputWidth, c.outputHeight, c.integerSteps);
+    display::ScreenRect r =
+        display::FitFrame(c.frameWidth, c.frameHeight, c.outputWidth, c.outputHeight, c.integerSteps);
     EXPECT_TRUE(r.x == c.expected.x && r.y == c.expected.y && r.width == c.expected.width &&
                 r.height == c.expected.height)
-        << c.frameWidth << "x" << c.frameHeight << " on " << c.outputWidth << "x" << c.outputHeight << ": got " << r.x
-        << "," << r.y << " " << r.width << "x" << r.height;
+        << c.frameWidth << "x" << c.frameHeight << " on " << c.outputWidth << "x" << c.outputHeight
+        << ": got " << r.x << "," << r.y << " " << r.width << "x" << r.height;
   }
 }
 

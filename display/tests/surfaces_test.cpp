@@ -16,7 +16,8 @@ std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
 class Surfaces : public testing::Test {
  protected:
   void SetUp() override {
-    display::EnableHeadless([this](const IDirectDrawSurface7& frame) { flipped.push_back(At(&frame, 1, 2)); });
+    display::EnableHeadless(
+        [this](const IDirectDrawSurface7& frame) { flipped.push_back(At(&frame, 1, 2)); });
   }
   void TearDown() override { display::EnableHeadless(nullptr); }
 

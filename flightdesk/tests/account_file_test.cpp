@@ -1,46 +1,50 @@
 // The account configuration as flightdesk reads it: what it refuses, and the delivered file.
+#include "flightdesk/account_file.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "flightdesk/account_file.h"
 #include "flightdesk/password_hash.h"
 #include "flightdesk/tests/test_support.h"
 
 namespace {
 
-std::string cheapHash(const std::string& password)
-{
-    EXPECT_TRUE(startPasswordHashing());
-    std::string stored;
-    EXPECT_TRUE(hashPassword(password, HashCost::cheapest, stored));
-    return stored;
+std::string cheapHash(const std::string& password) {
+  EXPECT_TRUE(startPasswordHashing());
+  std::string stored;
+  EXPECT_TRUE(hashPassword(password, HashCost::cheapest, stored));
+  return stored;
 }
 
 struct BadFile {
-    const char* name;
-    std::string text;
-    const char* where;  // what follows the file's name in the message
-    const char* fault;
+  const char* name;
+  std::string text;
+  const char* where;  // what follows the file's name in the message
+  const char* fault;
 };
 
 const std::string hash = cheapHash("x");
 
 const BadFile badFiles[] = {
-    {"too_few_fields", "1 quova\n", ":1: ", "expected 3 fields (number, user name, stored password), found 2"},
+    {"too_few_fields", "1 quova\n",
+     ":1: ", "expected 3 fields (number, user name, stored password), found 2"},
     {"too_many_fields", "# accounts\n\n1 quova " + hash + " extra\n", ":3: ", "found 4"},
-    {"number_not_a_number", "one quova " + hash + "\n", ":1: ", "account number \"one\" is not a whole number"},
-    {"number_too_large", "2147483648 quova " + hash + "\n", ":1: ", "is not a whole number in the 32-bit range"},
-    {"duplicate_number", "1 quova " + hash + "\n2 tek " + hash + "\n1 pux " + hash, ":3: ",
-     "duplicate account number 1 (first on line 1)"},
-    {"duplicate_user_name", "1 quova " + hash + "\n  # note\n2 quova " + hash + "\n", ":3: ",
-     "duplicate user name \"quova\" (first on line 1)"},
-    {"stored_password_not_a_hash", "1 quova tolv\n", ":1: ", "the stored password is not a valid Argon2id hash string"},
-    {"stored_password_without_hash_part", "1 quova " + hash.substr(0, hash.rfind('$')) + "\n", ":1: ",
-     "not a valid Argon2id hash"},
+    {"number_not_a_number", "one quova " + hash + "\n",
+     ":1: ", "account number \"one\" is not a whole number"},
+    {"number_too_large", "2147483648 quova " + hash + "\n",
+     ":1: ", "is not a whole number in the 32-bit range"},
+    {"duplicate_number", "1 quova " + hash + "\n2 tek " + hash + "\n1 pux " + hash,
+     ":3: ", "duplicate account number 1 (first on line 1)"},
+    {"duplicate_user_name", "1 quova " + hash + "\n  # note\n2 quova " + hash + "\n",
+     ":3: ", "duplicate user name \"quova\" (first on line 1)"},
+    {"stored_password_not_a_hash", "1 quova tolv\n",
+     ":1: ", "the stored password is not a valid Argon2id hash string"},
+    {"stored_password_without_hash_part", "1 quova " + hash.substr(0, hash.rfind('$')) + "\n",
+     ":1: ", "not a valid Argon2id hash"},
     {"stored_password_of_other_algorithm",
-     "1 quova $argon2i$v=19$m=32768,t=4,p=1$c29tZXNhbHQ$iWh06vD8Fy27wf9npn6FXWiCX4K6pW6Ue1Bnzz07Z8A\n", ":1: ",
-     "not a valid Argon2id hash"},
+     "1 quova $argon2i$v=19$m=32768,t=4,p=1$c29tZXNhbHQ$iWh06vD8Fy27wf9npn6FXWiCX4K6pW6Ue1Bnzz07Z8A\n",
+     ":1: ", "not a valid Argon2id hash"},
     {"no_account", "# nothing yet\n\n", ": ", "holds no account"},
 };
 
@@ -48,64 +52,64 @@ void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 
 class BadAccountFileTest : public testing::TestWithParam<BadFile> {};
 
-TEST_P(BadAccountFileTest, StopsBeforeGreetingNamingFileAndLine)
-{
-    TempFolder folder;
-    const std::string path = folder.path("accounts.conf");
-    writeFile(path, GetParam().text);
-    const ProgramResult result = runProgram(FLIGHTDESK_PATH, {}, "\nquova\ntolv\n3\n", {{"FLIGHTDESK_ACCOUNTS", path}});
-    EXPECT_EQ(result.exitStatus, 2);
-    EXPECT_EQ(result.out, "");
-    EXPECT_NE(result.err.find("flightdesk: " + path + GetParam().where), std::string::npos) << result.err;
-    EXPECT_NE(result.err.find(GetParam().fault), std::string::npos) << result.err;
+TEST_P(BadAccountFileTest, StopsBeforeGreetingNamingFileAndLine) {
+  TempFolder folder;
+  const std::string path = folder.path("accounts.conf");
+  writeFile(path, GetParam().text);
+  const ProgramResult result =
+      runProgram(FLIGHTDESK_PATH, {}, "\nquova\ntolv\n3\n", {{"FLIGHTDESK_ACCOUNTS", path}});
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("flightdesk: " + path + GetParam().where), std::string::npos) << result.err;
+  EXPECT_NE(result.err.find(GetParam().fault), std::string::npos) << result.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadAccountFileTest, testing::ValuesIn(badFiles),
-                         [](const testing::TestParamInfo<BadFile>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<BadFile>& info) {
+                           return std::string(info.param.name);
+                         });
 
-TEST(AccountFile, MissingOrUnreadableFileStopsTheProgram)
-{
-    TempFolder folder;
-    const struct {
-        std::string path;
-        const char* fault;
-    } cases[] = {
-        {folder.path("absent.conf"), ": cannot open: No such file or directory"},
-        {folder.path(""), ": cannot read: Is a directory"},
-    };
-    for (const auto& c : cases) {
-        const ProgramResult result = runProgram(FLIGHTDESK_PATH, {}, "\n", {{"FLIGHTDESK_ACCOUNTS", c.path}});
-        EXPECT_EQ(result.exitStatus, 2);
-        EXPECT_EQ(result.out, "");
-        EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");
-    }
+TEST(AccountFile, MissingOrUnreadableFileStopsTheProgram) {
+  TempFolder folder;
+  const struct {
+    std::string path;
+    const char* fault;
+  } cases[] = {
+      {folder.path("absent.conf"), ": cannot open: No such file or directory"},
+      {folder.path(""), ": cannot read: Is a directory"},
+  };
+  for (const auto& c : cases) {
+    const ProgramResult result = runProgram(FLIGHTDESK_PATH, {}, "\n", {{"FLIGHTDESK_ACCOUNTS", c.path}});
+    EXPECT_EQ(result.exitStatus, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");
+  }
 }
 
-TEST(AccountFile, CommentsBlankLinesAndTabsAreAccepted)
-{
-    const std::string text = "# first\n\n \t\n1\tquova   " + hash + " \n  #2 tek " + hash + "\n3 lindqar " + hash;
-    const AccountFile file = parseAccountFile("accounts.conf", text);
-    ASSERT_EQ(file.accounts.size(), 2u);
-    EXPECT_EQ(file.accounts[0].lineNumber, 4);
-    EXPECT_EQ(file.accounts[0].number, 1);
-    EXPECT_EQ(file.accounts[0].userName, "quova");
-    EXPECT_EQ(file.accounts[0].storedPassword, hash);
-    EXPECT_EQ(file.accounts[1].lineNumber, 6);
-    EXPECT_EQ(file.accounts[1].userName, "lindqar");
+TEST(AccountFile, CommentsBlankLinesAndTabsAreAccepted) {
+  const std::string text =
+      "# first\n\n \t\n1\tquova   " + hash + " \n  #2 tek " + hash + "\n3 lindqar " + hash;
+  const AccountFile file = parseAccountFile("accounts.conf", text);
+  ASSERT_EQ(file.accounts.size(), 2u);
+  EXPECT_EQ(file.accounts[0].lineNumber, 4);
+  EXPECT_EQ(file.accounts[0].number, 1);
+  EXPECT_EQ(file.accounts[0].userName, "quova");
+  EXPECT_EQ(file.accounts[0].storedPassword, hash);
+  EXPECT_EQ(file.accounts[1].lineNumber, 6);
+  EXPECT_EQ(file.accounts[1].userName, "lindqar");
 }
 
-TEST(AccountFile, DeliveredFileHoldsTheFiveAccountsInOrderAtInteractiveCost)
-{
-    ASSERT_TRUE(startPasswordHashing());
-    const std::vector<AccountLine> accounts = loadAccounts(DELIVERED_ACCOUNTS_PATH);
-    ASSERT_EQ(accounts.size(), deliveredAccounts.size());
-    for (std::size_t i = 0; i < accounts.size(); ++i) {
-        EXPECT_EQ(accounts[i].number, deliveredAccounts[i].number);
-        EXPECT_EQ(accounts[i].userName, deliveredAccounts[i].userName);
-        EXPECT_EQ(accounts[i].storedPassword.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u);
-        EXPECT_TRUE(passwordMatches(deliveredAccounts[i].password, accounts[i].storedPassword));
-        EXPECT_FALSE(passwordMatches(deliveredAccounts[(i + 1) % 5].password, accounts[i].storedPassword));
-    }
+TEST(AccountFile, DeliveredFileHoldsTheFiveAccountsInOrderAtInteractiveCost) {
+  ASSERT_TRUE(startPasswordHashing());
+  const std::vector<AccountLine> accounts = loadAccounts(DELIVERED_ACCOUNTS_PATH);
+  ASSERT_EQ(accounts.size(), deliveredAccounts.size());
+  for (std::size_t i = 0; i < accounts.size(); ++i) {
+    EXPECT_EQ(accounts[i].number, deliveredAccounts[i].number);
+    EXPECT_EQ(accounts[i].userName, deliveredAccounts[i].userName);
+    EXPECT_EQ(accounts[i].storedPassword.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u);
+    EXPECT_TRUE(passwordMatches(deliveredAccounts[i].password, accounts[i].storedPassword));
+    EXPECT_FALSE(passwordMatches(deliveredAccounts[(i + 1) % 5].password, accounts[i].storedPassword));
+  }
 }
 
 }  // namespace

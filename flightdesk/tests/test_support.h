@@ -7,35 +7,35 @@
 #include <vector>
 
 struct ProgramResult {
-    std::string out;
-    std::string err;
-    int exitStatus = -1;  // -1 when the program did not exit normally
+  std::string out;
+  std::string err;
+  int exitStatus = -1;  // -1 when the program did not exit normally
 };
 
 // A variable to set in the child's environment, or to remove from it (no value).
 using EnvironmentChange = std::pair<std::string, std::optional<std::string>>;
 
 // Runs the program with `input` on standard input through a pipe.
-ProgramResult runProgram(const std::string& path, const std::vector<std::string>& args, const std::string& input,
-                         const std::vector<EnvironmentChange>& environment);
+ProgramResult runProgram(const std::string& path, const std::vector<std::string>& args,
+                         const std::string& input, const std::vector<EnvironmentChange>& environment);
 
 // A fresh folder, removed with everything in it when the object goes away.
 class TempFolder {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string path(const std::string& name) const;
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::string path(const std::string& name) const;
 
-private:
-    std::string folder;
+ private:
+  std::string folder;
 };
 
 struct TestAccount {
-    int number;
-    const char* userName;
-    const char* password;
+  int number;
+  const char* userName;
+  const char* password;
 };
 
 // The five accounts the program is delivered with, with their initial passwords.

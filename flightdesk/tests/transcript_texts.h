@@ -17,16 +17,16 @@ inline const std::string full = "\nThe flight is full. Please choose another fli
 inline std::string found(int number) { return "\nfound\n\n" + std::to_string(number) + "\n"; }
 
 struct FlightText {
-    int number;
-    const char* from;
-    const char* to;
-    int price;
-    int departure;
-    int arrival;
-    const char* type;
-    int aClassSeats;
-    int crew;
-    int totalSeats;
+  int number;
+  const char* from;
+  const char* to;
+  int price;
+  int departure;
+  int arrival;
+  const char* type;
+  int aClassSeats;
+  int crew;
+  int totalSeats;
 };
 
 inline const FlightText f1234{1234, "athens", "thessaloniki", 70, 1100, 1150, "DC-9", 16, 5, 95};
@@ -36,32 +36,28 @@ inline const FlightText f3478{3478, "london", "paris", 200, 1850, 2030, "AIRBUS 
 
 inline std::string n(int value) { return std::to_string(value); }
 
-inline std::string printed(const FlightText& f, int available)
-{
-    return "\nFlight Number  " + n(f.number) + "\nfrom  " + f.from + "  to  " + f.to + "\nAvailable Seats  "
-        + n(available) + "\nPrice  " + n(f.price) + "\nDeparture Time  " + n(f.departure) + "  Arrival Time  "
-        + n(f.arrival) + "\n" + "\nAeroplane Properties: \nAeroplane Type: " + f.type
-        + "\nNumber of A Class Seats: " + n(f.aClassSeats) + "\nNumber Of Crew: " + n(f.crew)
-        + "\nTotal Number of Seats: " + n(f.totalSeats) + "\n";
+inline std::string printed(const FlightText& f, int available) {
+  return "\nFlight Number  " + n(f.number) + "\nfrom  " + f.from + "  to  " + f.to + "\nAvailable Seats  " +
+         n(available) + "\nPrice  " + n(f.price) + "\nDeparture Time  " + n(f.departure) +
+         "  Arrival Time  " + n(f.arrival) + "\n" + "\nAeroplane Properties: \nAeroplane Type: " + f.type +
+         "\nNumber of A Class Seats: " + n(f.aClassSeats) + "\nNumber Of Crew: " + n(f.crew) +
+         "\nTotal Number of Seats: " + n(f.totalSeats) + "\n";
 }
 
-inline std::string selected(const FlightText& f, int available)
-{
-    return "\nYou have selected the following flight: \n" + printed(f, available);
+inline std::string selected(const FlightText& f, int available) {
+  return "\nYou have selected the following flight: \n" + printed(f, available);
 }
 
-inline std::string registration(int seat, int left)
-{
-    return "\nSeat Number  " + n(seat) + "\nPassenger Registration\n"
-        + "\nName: \nSurname: \nID letter: \nID Number: \nPassport letter: \nPassport number: "
-        + "\nNow there are " + n(left) + " free seats left.\n";
+inline std::string registration(int seat, int left) {
+  return "\nSeat Number  " + n(seat) + "\nPassenger Registration\n" +
+         "\nName: \nSurname: \nID letter: \nID Number: \nPassport letter: \nPassport number: " +
+         "\nNow there are " + n(left) + " free seats left.\n";
 }
 
-inline std::string bookedOn(const FlightText& f, int position)
-{
-    return "\nFlight  " + n(f.number) + "\nfrom  " + f.from + "  to  " + f.to + "\nDeparture Time  "
-        + n(f.departure) + "  Arrival Time  " + n(f.arrival) + "\nPosition  " + n(position) + "\nFlight Cost  "
-        + n(f.price);
+inline std::string bookedOn(const FlightText& f, int position) {
+  return "\nFlight  " + n(f.number) + "\nfrom  " + f.from + "  to  " + f.to + "\nDeparture Time  " +
+         n(f.departure) + "  Arrival Time  " + n(f.arrival) + "\nPosition  " + n(position) +
+         "\nFlight Cost  " + n(f.price);
 }
 
 inline std::string totalCost(int total) { return "\n\nTotal Cost  " + n(total); }

@@ -12,24 +12,24 @@ namespace music {
 
 namespace {
 
-constexpr int kChannels = 2;
-constexpr Uint16 kFramesPerBuffer = 1024;
+constexpr int Channels = 2;
+constexpr Uint16 FramesPerBuffer = 1024;
 
 // Runs on SDL's audio thread with the device lock held: sums every playing song, a work
 // buffer at a time.
 void MixPlaying(void* /*userdata*/, Uint8* stream, int bytes) {
   MusicPlatform& platform = Platform();
   auto* out = reinterpret_cast<float*>(stream);
-  const std::size_t frames = std::size_t(bytes) / (kChannels * sizeof(float));
-  std::fill(out, out + frames * kChannels, 0.0f);
+  const std::size_t frames = std::size_t(bytes) / (Channels * sizeof(float));
+  std::fill(out, out + frames * Channels, 0.0f);
   float* work = platform.scratch.data();
-  const std::size_t workFrames = platform.scratch.size() / kChannels;
+  const std::size_t workFrames = platform.scratch.size() / Channels;
   for (FMUSIC_MODULE* song : platform.playing) {
     for (std::size_t done = 0; done < frames;) {
       const std::size_t want = std::min(workFrames, frames - done);
       const std::size_t got = song->decoder->read_interleaved_stereo(platform.mixRate, want, work);
-      float* into = out + done * kChannels;
-      for (std::size_t i = 0; i < got * kChannels; ++i) into[i] += work[i] * song->gain;
+      float* into = out + done * Channels;
+      for (std::size_t i = 0; i < got * Channels; ++i) into[i] += work[i] * song->gain;
       if (got < want) break;  // a song that has ended leaves silence
       done += got;
     }
@@ -59,11 +59,11 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
   SDL_zero(wanted);
   wanted.freq = mixRate;
   wanted.format = AUDIO_F32SYS;
-  wanted.channels = music::kChannels;
-  wanted.samples = music::kFramesPerBuffer;
+  wanted.channels = music::Channels;
+  wanted.samples = music::FramesPerBuffer;
   wanted.callback = music::MixPlaying;
   platform.mixRate = mixRate;
-  platform.scratch.assign(std::size_t(music::kFramesPerBuffer) * music::kChannels, 0.0f);
+  platform.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
   // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always
   // sees float stereo at mixRate.
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);

@@ -13,9 +13,9 @@ bool IsHeadless();
 
 // One pass of a song, decoded off-line (no device, no loop).
 struct RenderedSong {
-  int channels = 0;             // the module's own channel count
-  double durationSeconds = 0;   // the decoder's estimate of one pass
-  std::vector<float> stereo;    // interleaved left, right; full scale is 1
+  int channels = 0;            // the module's own channel count
+  double durationSeconds = 0;  // the decoder's estimate of one pass
+  std::vector<float> stereo;   // interleaved left, right; full scale is 1
 };
 
 // Empty for a missing or unreadable file.

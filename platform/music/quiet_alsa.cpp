@@ -6,7 +6,8 @@ namespace music {
 
 namespace {
 
-using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
 
 void SayNothing(const char*, int, const char*, int, const char*, ...) {}
 
@@ -18,7 +19,8 @@ void QuietAlsaMessages() {
   static void* const alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
   if (alsa == nullptr) return;
   using SetHandler = int (*)(AlsaErrorHandler);
-  if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) setHandler(SayNothing);
+  if (auto setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+    setHandler(SayNothing);
 }
 
 }  // namespace music

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <libopenmpt/libopenmpt.hpp>
-
 #include <memory>
 
 struct FMUSIC_MODULE {

@@ -11,9 +11,7 @@ using music::UnderAudioLock;
 
 namespace {
 
-void RemoveFromPlaying(FMUSIC_MODULE* song) {
-  std::erase(Platform().playing, song);
-}
+void RemoveFromPlaying(FMUSIC_MODULE* song) { std::erase(Platform().playing, song); }
 
 }  // namespace
 

@@ -61,7 +61,8 @@ void StartVideo() {
   std::string where = std::string("DISPLAY=") + (display ? display : "(unset)");
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) {  // a driver the user names is the user's choice
     std::string drivers = ScreenDrivers();
-    if (drivers.empty()) StopWithMessage("cannot open the screen: no X server or Wayland display is named (" + where + ")");
+    if (drivers.empty())
+      StopWithMessage("cannot open the screen: no X server or Wayland display is named (" + where + ")");
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
   }
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {

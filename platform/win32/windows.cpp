@@ -94,8 +94,12 @@ int GetSystemMetrics(int index) {
   return 0;
 }
 
-HICON LoadIconA(HINSTANCE /*instance*/, LPCSTR name) { return name == IDI_APPLICATION ? &applicationIcon : nullptr; }
-HCURSOR LoadCursorA(HINSTANCE /*instance*/, LPCSTR name) { return name == IDC_ARROW ? &arrowCursor : nullptr; }
+HICON LoadIconA(HINSTANCE /*instance*/, LPCSTR name) {
+  return name == IDI_APPLICATION ? &applicationIcon : nullptr;
+}
+HCURSOR LoadCursorA(HINSTANCE /*instance*/, LPCSTR name) {
+  return name == IDC_ARROW ? &arrowCursor : nullptr;
+}
 HGDIOBJ GetStockObject(int object) { return object == BLACK_BRUSH ? &blackBrush : nullptr; }
 
 int ShowCursor(BOOL show) {

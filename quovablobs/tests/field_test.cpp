@@ -1,5 +1,7 @@
 // The field: the values the program is known for, and every pixel of whole frames against
 // the computation written out the plain way.
+#include "quovablobs/field.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -8,7 +10,6 @@
 #include <vector>
 
 #include "display/frame_hash.h"
-#include "quovablobs/field.h"
 #include "quovablobs/tests/headless_run.h"
 
 namespace quovablobs {
@@ -88,11 +89,9 @@ TEST(Field, KnownValues) {
     int x, y;
     std::uint32_t value;
   } cases[] = {
-      {0, 0, 0, 8},        // the exact quotients add up to about 13.1
-      {0, 319, 239, 7},
-      {0, 319, 120, 113},
-      {0, 10, 120, 255},   // a single quotient is 40000 here
-      {1, 10, 120, 255},   // blob 0 never moves
+      {0, 0, 0, 8},                                                // the exact quotients add up to about 13.1
+      {0, 319, 239, 7},    {0, 319, 120, 113}, {0, 10, 120, 255},  // a single quotient is 40000 here
+      {1, 10, 120, 255},                                           // blob 0 never moves
       {977, 10, 120, 255},
   };
   for (const auto& c : cases) {
@@ -113,7 +112,7 @@ TEST(Field, WholeFramesMatchThePlainComputation) {
 
 TEST(Field, GoldenFrames) {
   // Each reviewed once as a PNG from `capture blobs --frames 0,100 --png DIR`.
-  EXPECT_EQ(DrawFrame(0).hash, 0x50d068f4f4b39cc5ull);  // ten blobs in a row across the middle
+  EXPECT_EQ(DrawFrame(0).hash, 0x50d068f4f4b39cc5ull);    // ten blobs in a row across the middle
   EXPECT_EQ(DrawFrame(100).hash, 0xcbedc968b67f2905ull);  // scattered, two of them merging
 }
 

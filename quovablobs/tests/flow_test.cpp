@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "quovablobs/tests/headless_run.h"
 #include "platform/win32/state.h"
+#include "quovablobs/tests/headless_run.h"
 
 namespace quovablobs {
 namespace {
@@ -94,9 +94,9 @@ TEST(Flow, CloseRequestTakesTheSamePathAndLaterPassesDrawNothing) {
   StartHeadless([&](int frame, const IDirectDrawSurface7&) {
     ++frames;
     if (frame == 0) {
-      win32::InjectMessage(WM_CLOSE, 0, 0);  // the window system's close
+      win32::InjectMessage(WM_CLOSE, 0, 0);                                  // the window system's close
       for (int i = 0; i < 5; ++i) win32::InjectMessage(WM_KEYDOWN, 'X', 1);  // passes before WM_QUIT
-      win32::InjectMessage(WM_CLOSE, 0, 0);  // asked twice
+      win32::InjectMessage(WM_CLOSE, 0, 0);                                  // asked twice
     }
   });
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOWDEFAULT), 0);

@@ -12,7 +12,8 @@ namespace quovablobs {
 
 // Fresh program-wide state and layers, as at program start; `onFrame` sees every
 // flipped frame together with its number (0 for the first).
-inline void StartHeadless(std::function<void(int frame, const IDirectDrawSurface7& backBuffer)> onFrame = nullptr) {
+inline void StartHeadless(
+    std::function<void(int frame, const IDirectDrawSurface7& backBuffer)> onFrame = nullptr) {
   win32::EnableHeadless();
   win32::Reset();
   win32::SetPeekObserver(nullptr);

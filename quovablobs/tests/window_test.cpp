@@ -25,13 +25,15 @@ TEST(RealWindow, ShowsBlueBlobsFullScreenAndEndsOnEscape) {
   for (int attempt = 0; attempt < 100 && blue == 0; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     shot = realwindow::TakeScreenshot(window);
-    blue = shot ? std::count_if(shot->pixels.begin(), shot->pixels.end(), [](std::uint32_t p) { return (p & 0xFF) != 0; })
+    blue = shot ? std::count_if(shot->pixels.begin(), shot->pixels.end(),
+                                [](std::uint32_t p) { return (p & 0xFF) != 0; })
                 : 0;
   }
   ASSERT_TRUE(shot.has_value()) << "xwd gave no readable dump of window " << window;
   EXPECT_GT(blue, 1000) << "no blue blobs in the window";
-  EXPECT_TRUE(std::none_of(shot->pixels.begin(), shot->pixels.end(), [](std::uint32_t p) { return (p & 0xFFFF00) != 0; }))
-      << "the blobs are shades of blue only";
+  EXPECT_TRUE(std::none_of(shot->pixels.begin(), shot->pixels.end(), [](std::uint32_t p) {
+    return (p & 0xFFFF00) != 0;
+  })) << "the blobs are shades of blue only";
 
   // Full screen: the window covers the screen, and the 640 x 480 frame sits in its middle
   // with black bars where the screen is larger.

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-constexpr int BlobSize = 80;       // the table is BlobSize x BlobSize, centre at (40, 40)
+constexpr int BlobSize = 80;  // the table is BlobSize x BlobSize, centre at (40, 40)
 constexpr int BlobFieldWidth = 800;
 constexpr int BlobFieldHeight = 600;
 constexpr std::uint8_t BlobFieldLimit = 250;  // sums saturate here

@@ -26,17 +26,12 @@ struct FaceEntry {
   std::uint8_t red, green, blue;
 };
 const FaceEntry Faces[CubeFaceCount] = {
-    {{0, 1, 2}, 150, 0, 250},  // z = -1, towards the viewer when unrotated
-    {{0, 2, 3}, 150, 0, 250},
-    {{3, 2, 6}, 0, 50, 250},   // x = -1
-    {{3, 6, 7}, 0, 50, 250},
-    {{4, 7, 6}, 0, 100, 250},  // z = +1
-    {{4, 6, 5}, 0, 100, 250},
-    {{0, 4, 5}, 0, 150, 250},  // x = +1
-    {{0, 5, 1}, 0, 150, 250},
-    {{7, 4, 0}, 50, 0, 250},   // y = +1
-    {{7, 0, 3}, 50, 0, 250},
-    {{5, 6, 2}, 100, 0, 250},  // y = -1
+    {{0, 1, 2}, 150, 0, 250},                            // z = -1, towards the viewer when unrotated
+    {{0, 2, 3}, 150, 0, 250}, {{3, 2, 6}, 0, 50, 250},   // x = -1
+    {{3, 6, 7}, 0, 50, 250},  {{4, 7, 6}, 0, 100, 250},  // z = +1
+    {{4, 6, 5}, 0, 100, 250}, {{0, 4, 5}, 0, 150, 250},  // x = +1
+    {{0, 5, 1}, 0, 150, 250}, {{7, 4, 0}, 50, 0, 250},   // y = +1
+    {{7, 0, 3}, 50, 0, 250},  {{5, 6, 2}, 100, 0, 250},  // y = -1
     {{5, 2, 1}, 100, 0, 250},
 };
 
@@ -47,7 +42,8 @@ const Vector3 Placements[CubeCount] = {
 }  // namespace
 
 void BuildCubes() {
-  for (int corner = 0; corner < CubeCorners; ++corner) CubeTemplate[corner].position = CornerPositions[corner];
+  for (int corner = 0; corner < CubeCorners; ++corner)
+    CubeTemplate[corner].position = CornerPositions[corner];
   for (int cube = 0; cube < CubeCount; ++cube) {
     for (int face = 0; face < CubeFaceCount; ++face) {
       const FaceEntry& entry = Faces[face];

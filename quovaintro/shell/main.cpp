@@ -3,5 +3,5 @@
 // exported here, though nothing calls them.
 #include "display/VornGFX.h"
 
-[[gnu::used]] std::uint32_t (VornGFX::*const ExportedAccessors[])() = {&VornGFX::GetScreenX, &VornGFX::GetScreenY,
-                                                                       &VornGFX::GetBpp};
+[[gnu::used]] std::uint32_t (VornGFX::*const ExportedAccessors[])() = {
+    &VornGFX::GetScreenX, &VornGFX::GetScreenY, &VornGFX::GetBpp};

@@ -33,15 +33,15 @@ std::string SongFileSetting() {
 }
 
 // Every surface in creation order, so start-up and shutdown walk the same list.
-IDirectDrawSurface7** const Surfaces[] = {&Glim2Surf, &Glim3Surf,  &Glim1Surf,  &PulseSurf, &WobbleSurf,
-                                          &ScrollerSurf, &StripSurf, &LineSurf, &InviteSurf, &WipeSurf,
-                                          &BlankSurf, &FadeSurf,   &IrisSurf};
+IDirectDrawSurface7** const Surfaces[] = {&Glim2Surf,    &Glim3Surf, &Glim1Surf, &PulseSurf,  &WobbleSurf,
+                                          &ScrollerSurf, &StripSurf, &LineSurf,  &InviteSurf, &WipeSurf,
+                                          &BlankSurf,    &FadeSurf,  &IrisSurf};
 struct SurfaceSize {
   std::uint16_t width, height;
 };
-constexpr SurfaceSize SurfaceSizes[] = {{400, 300}, {400, 300}, {400, 300}, {400, 300},  {300, 300},
+constexpr SurfaceSize SurfaceSizes[] = {{400, 300}, {400, 300},  {400, 300}, {400, 300}, {300, 300},
                                         {400, 600}, {400, 1200}, {640, 480}, {400, 300}, {400, 300},
-                                        {400, 300}, {400, 300}, {800, 600}};
+                                        {400, 300}, {400, 300},  {800, 600}};
 static_assert(std::size(Surfaces) == std::size(SurfaceSizes));
 
 }  // namespace

@@ -14,7 +14,9 @@ int CaptureBlobs(const std::vector<std::string>& arguments) {
   std::string problem = ReadArguments(arguments, "--frames", {}, &read);
   if (!problem.empty()) return UsageError(problem);
   for (std::int64_t frame : read.numbers) {
-    if (frame > INT_MAX) return UsageError("--frames: " + std::to_string(frame) + " is past the last frame, " + std::to_string(INT_MAX));
+    if (frame > INT_MAX)
+      return UsageError("--frames: " + std::to_string(frame) + " is past the last frame, " +
+                        std::to_string(INT_MAX));
   }
 
   Image flipped;

@@ -28,8 +28,8 @@ std::string ParseNumberList(const std::string& text, std::vector<std::int64_t>* 
 
 struct Arguments {
   std::vector<std::int64_t> numbers;
-  std::string pngDirectory;  // empty: no PNG files
-  std::string sheetFile;     // empty: no sheet
+  std::string pngDirectory;                  // empty: no PNG files
+  std::string sheetFile;                     // empty: no sheet
   std::map<std::string, std::string> extra;  // the subcommand's own options, by name
 };
 

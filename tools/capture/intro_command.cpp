@@ -31,7 +31,8 @@ int CaptureIntro(const std::vector<std::string>& arguments) {
     std::fprintf(stderr, "capture: %s\n", failure.what());
     return 1;
   }
-  return RunCaptures("intro", read, [&](std::int64_t tick) { return CopyFrame(intro->Render(std::uint32_t(tick))); });
+  return RunCaptures("intro", read,
+                     [&](std::int64_t tick) { return CopyFrame(intro->Render(std::uint32_t(tick))); });
 }
 
 }  // namespace capture

@@ -1,7 +1,6 @@
 // Plays through SDL's disk audio driver, which writes what the device would hear to a file:
 // 32-bit float stereo, as the layer opens its device.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <chrono>
@@ -21,14 +20,14 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-constexpr int kRate = 44100;
+constexpr int Rate = 44100;
 
 class DiskAudio : public testing::Test {
  protected:
   void SetUp() override {
-    file_ = fs::temp_directory_path() /
-            ("music_disk_" + std::to_string(::getpid()) + "_" +
-             testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
+    file_ =
+        fs::temp_directory_path() / ("music_disk_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
     unsetenv("SDL_DISKAUDIODELAY");
@@ -42,7 +41,7 @@ class DiskAudio : public testing::Test {
   // written, and closes everything down in the intro's order.
   void Play(int volume, std::size_t minimumFrames) {
     fs::remove(file_);
-    ASSERT_EQ(FSOUND_Init(kRate, 32, 2), TRUE);
+    ASSERT_EQ(FSOUND_Init(Rate, 32, 2), TRUE);
     FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
     ASSERT_NE(song, nullptr);
     EXPECT_EQ(FMUSIC_SetMasterVolume(song, volume), TRUE);
@@ -86,43 +85,43 @@ class DiskAudio : public testing::Test {
 
 TEST_F(DiskAudio, SongReallyPlaysInRealTime) {
   const auto started = std::chrono::steady_clock::now();
-  Play(100, kRate);  // one second
+  Play(100, Rate);  // one second
   EXPECT_GE(std::chrono::steady_clock::now() - started, 800ms) << "the device should keep time";
   const std::vector<float> heard = Heard();
-  ASSERT_GE(heard.size(), std::size_t(kRate));
+  ASSERT_GE(heard.size(), std::size_t(Rate));
   EXPECT_GT(Rms(heard, 0, heard.size()), 0.01);
 }
 
 TEST_F(DiskAudio, SongLoopsPastItsEnd) {
   setenv("SDL_DISKAUDIODELAY", "0", 1);  // write as fast as the mixer goes
-  const auto once = music::RenderSongOnce(SHIPPED_SONG, kRate);
+  const auto once = music::RenderSongOnce(SHIPPED_SONG, Rate);
   ASSERT_TRUE(once.has_value());
   const std::size_t songFrames = once->stereo.size() / 2;
-  Play(100, songFrames + 5 * kRate);
+  Play(100, songFrames + 5 * Rate);
   const std::vector<float> heard = Heard();
-  ASSERT_GE(heard.size(), 2 * (songFrames + 3 * kRate));
+  ASSERT_GE(heard.size(), 2 * (songFrames + 3 * Rate));
   // The first three seconds of the second pass sound like the first three of the first.
   const std::size_t secondPass = 2 * songFrames;
-  const double firstRms = Rms(heard, 0, 6 * kRate);
-  const double againRms = Rms(heard, secondPass, secondPass + 6 * kRate);
+  const double firstRms = Rms(heard, 0, 6 * Rate);
+  const double againRms = Rms(heard, secondPass, secondPass + 6 * Rate);
   EXPECT_GT(firstRms, 0.01);
   EXPECT_NEAR(againRms, firstRms, 0.1 * firstRms);
 }
 
 TEST_F(DiskAudio, MasterVolumeIsAPercentageOfTheSongsLevel) {
   setenv("SDL_DISKAUDIODELAY", "0", 1);
-  Play(100, 2 * kRate);
+  Play(100, 2 * Rate);
   const std::vector<float> full = Heard();
-  Play(50, 2 * kRate);
+  Play(50, 2 * Rate);
   const std::vector<float> half = Heard();
   // The first second: both runs wrote two seconds of song before stopping.
-  const std::size_t compared = 2 * std::size_t(kRate);
+  const std::size_t compared = 2 * std::size_t(Rate);
   ASSERT_GE(std::min(full.size(), half.size()), compared);
   std::size_t different = 0;
   for (std::size_t i = 0; i < compared; ++i) different += half[i] != full[i] * 0.5f;
   EXPECT_EQ(different, 0u);
 
-  Play(0, kRate);
+  Play(0, Rate);
   std::ifstream in(file_, std::ios::binary);
   std::vector<float> silent(WrittenFrames() * 2);
   in.read(reinterpret_cast<char*>(silent.data()), std::streamsize(silent.size() * sizeof(float)));
@@ -133,7 +132,7 @@ TEST(NoAudioDevice, InitFailsAndEverythingStaysSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   EXPECT_EQ(FSOUND_SetHWND(nullptr), TRUE);
   testing::internal::CaptureStderr();
-  EXPECT_EQ(FSOUND_Init(kRate, 32, 2), FALSE);
+  EXPECT_EQ(FSOUND_Init(Rate, 32, 2), FALSE);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no device is no message";
   FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
   ASSERT_NE(song, nullptr);

@@ -1,12 +1,12 @@
-#include <gtest/gtest.h>
+#include "platform/music/headless.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "platform/music/headless.h"
 #include "platform/music/music.h"
 
 namespace {

@@ -23,8 +23,8 @@ TEST(LoadSong, UnreadableFilesGiveNoSongAndNoMessage) {
   std::string noise(4000, '\0');
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
   const fs::path garbage = WriteFile("garbage.mod", noise);
-  const std::string cases[] = {"/no/such/folder/song.mod", empty.string(), text.string(),
-                               garbage.string(), fs::temp_directory_path().string()};
+  const std::string cases[] = {"/no/such/folder/song.mod", empty.string(), text.string(), garbage.string(),
+                               fs::temp_directory_path().string()};
   for (const std::string& file : cases) {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();

@@ -70,8 +70,11 @@ TEST(TranslateEvent, KeyMessagesCarryRepeatAndTransitionBits) {
 
 TEST(TranslateEvent, IgnoresWhatTheProgramsDoNotHandle) {
   const SDL_Event ignored[] = {
-      Plain(SDL_MOUSEMOTION), Plain(SDL_MOUSEBUTTONDOWN), Plain(SDL_TEXTINPUT),
-      WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), WindowEvent(SDL_WINDOWEVENT_EXPOSED),
+      Plain(SDL_MOUSEMOTION),
+      Plain(SDL_MOUSEBUTTONDOWN),
+      Plain(SDL_TEXTINPUT),
+      WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
+      WindowEvent(SDL_WINDOWEVENT_EXPOSED),
       Key(SDL_KEYDOWN, SDLK_CAPSLOCK),  // no virtual-key code here
   };
   for (const SDL_Event& event : ignored) {

@@ -34,7 +34,8 @@ class Win32Layer : public testing::Test {
     windowClass.lpfnWndProc = RecordingProc;
     windowClass.lpszClassName = "TestWin";
     ASSERT_NE(RegisterClassExA(&windowClass), 0);
-    window = CreateWindowExA(0, "TestWin", "title", WS_POPUP, 10, 20, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    window = CreateWindowExA(0, "TestWin", "title", WS_POPUP, 10, 20, 400, 300, nullptr, nullptr, nullptr,
+                             nullptr);
     ASSERT_NE(window, nullptr);
   }
 
@@ -63,7 +64,8 @@ TEST_F(Win32Layer, PopupWindowIsHiddenUntilShown) {
 }
 
 TEST_F(Win32Layer, UnknownClassesAndSecondRegistrationsFail) {
-  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowExA(0, "NoSuchClass", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr),
+            nullptr);
   WNDCLASSEXA again{};
   again.lpfnWndProc = RecordingProc;
   again.lpszClassName = "TestWin";
@@ -171,7 +173,8 @@ TEST_F(Win32Layer, StockObjectsAreDistinctAndKnown) {
   EXPECT_NE(LoadIconA(nullptr, IDI_APPLICATION), nullptr);
   EXPECT_NE(LoadCursorA(nullptr, IDC_ARROW), nullptr);
   EXPECT_NE(GetStockObject(BLACK_BRUSH), nullptr);
-  EXPECT_NE(static_cast<void*>(LoadIconA(nullptr, IDI_APPLICATION)), static_cast<void*>(LoadCursorA(nullptr, IDC_ARROW)));
+  EXPECT_NE(static_cast<void*>(LoadIconA(nullptr, IDI_APPLICATION)),
+            static_cast<void*>(LoadCursorA(nullptr, IDC_ARROW)));
 }
 
 }  // namespace

@@ -48,14 +48,12 @@ TEST(BlobField, StampsAddAndSaturateAt250) {
     int x, y, once, twice;
   };
   const Expected cases[] = {
-      {140, 240, 249, 250},  // centre: 249 + 249 clamped
-      {141, 240, 235, 250},  // one pixel along an axis
-      {140, 241, 235, 250},
-      {157, 240, 11, 22},   // 17 pixels out: 11 + 11
-      {140, 223, 11, 22},
-      {158, 240, 0, 0},     // 18 pixels out
-      {100, 200, 0, 0},     // the block's corner
-      {99, 240, 0, 0},      // outside the block
+      {140, 240, 249, 250},                      // centre: 249 + 249 clamped
+      {141, 240, 235, 250},                      // one pixel along an axis
+      {140, 241, 235, 250}, {157, 240, 11, 22},  // 17 pixels out: 11 + 11
+      {140, 223, 11, 22},   {158, 240, 0, 0},    // 18 pixels out
+      {100, 200, 0, 0},                          // the block's corner
+      {99, 240, 0, 0},                           // outside the block
       {180, 240, 0, 0},
   };
   StampBlob(100, 200);

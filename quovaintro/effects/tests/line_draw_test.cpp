@@ -26,7 +26,8 @@ struct LineBuffer {
   std::uint32_t& at(int x, int y) { return memory[y * RowPixels + x]; }
 
   void Draw(int x0, int y0, int x1, int y1, std::uint8_t r = 10, std::uint8_t g = 20, std::uint8_t b = 30) {
-    DrawLine(std::uint16_t(x0), std::uint16_t(y0), std::uint16_t(x1), std::uint16_t(y1), r, g, b, bits(), pitch());
+    DrawLine(std::uint16_t(x0), std::uint16_t(y0), std::uint16_t(x1), std::uint16_t(y1), r, g, b, bits(),
+             pitch());
   }
   // Every non-zero pixel anywhere in the memory.
   Pixels Lit() const {

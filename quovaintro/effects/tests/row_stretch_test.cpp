@@ -21,8 +21,8 @@ class StretchRowTest : public HeadlessGfx {
     Gfx->Lock(source);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 400; ++x)
-        VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(x + 1 + 1000 * y), Gfx->SurfBits,
-                            Gfx->SurfPitch);
+        VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(x + 1 + 1000 * y),
+                            Gfx->SurfBits, Gfx->SurfPitch);
     Gfx->UnLock(source);
     Gfx->ClearSurf(Untouched, destination);
   }
@@ -69,7 +69,8 @@ TEST_F(StretchRowTest, HalfWidthTakesEverySecondColumn) {
 TEST_F(StretchRowTest, RepeatedAdditionFallsJustShortOfWholeColumns) {
   const std::vector<int> columns = Stretch(0, 300);
   const std::vector<int> start = {0, 1, 2, 4, 5, 6, 7, 9, 10, 12};
-  EXPECT_EQ(std::vector<int>(columns.begin(), columns.begin() + 10), start) << "six steps sum to just under 8";
+  EXPECT_EQ(std::vector<int>(columns.begin(), columns.begin() + 10), start)
+      << "six steps sum to just under 8";
   EXPECT_EQ(columns[299], 398);
   EXPECT_EQ(columns[300], -1);
 }

@@ -97,7 +97,8 @@ TEST_F(DrawCubesTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
 TEST_F(DrawCubesTest, LeavesOnlyBlackAndFaceColours) {
   Gfx->ClearSurf(std::uint32_t(0x00123456), Gfx->BackBuffer);
   DrawCubes();
-  const std::set<std::uint32_t> allowed = {0, 0x009600fa, 0x000032fa, 0x000064fa, 0x000096fa, 0x003200fa, 0x006400fa};
+  const std::set<std::uint32_t> allowed = {0,          0x009600fa, 0x000032fa, 0x000064fa,
+                                           0x000096fa, 0x003200fa, 0x006400fa};
   std::set<std::uint32_t> seen;
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) seen.insert(Pixel(x, y));

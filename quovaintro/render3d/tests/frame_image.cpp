@@ -32,13 +32,13 @@ std::string CompareWithGolden(const IDirectDrawSurface7& frame, const std::strin
   if (!readable) {
     message << "cannot read the golden image " << goldenPath;
   } else if (golden.width != actual.width || golden.height != actual.height) {
-    message << "the golden image is " << golden.width << " x " << golden.height << ", the frame " << actual.width
-            << " x " << actual.height;
+    message << "the golden image is " << golden.width << " x " << golden.height << ", the frame "
+            << actual.width << " x " << actual.height;
   } else {
     for (std::size_t i = 0; i < actual.pixels.size(); ++i) {
       if (actual.pixels[i] == golden.pixels[i]) continue;  // a stray top byte is a difference too
-      message << "first differing pixel (" << i % actual.width << ", " << i / actual.width << "): 0x" << std::hex
-              << actual.pixels[i] << ", golden 0x" << golden.pixels[i];
+      message << "first differing pixel (" << i % actual.width << ", " << i / actual.width << "): 0x"
+              << std::hex << actual.pixels[i] << ", golden 0x" << golden.pixels[i];
       break;
     }
   }

@@ -12,7 +12,9 @@ struct RowRun {
   int row, first, last;  // inclusive
   bool operator==(const RowRun&) const = default;
 };
-void PrintTo(const RowRun& r, std::ostream* os) { *os << "row " << r.row << " x " << r.first << ".." << r.last; }
+void PrintTo(const RowRun& r, std::ostream* os) {
+  *os << "row " << r.row << " x " << r.first << ".." << r.last;
+}
 
 constexpr std::uint32_t Paint = 0x0000ff00;  // what a face of colour (0, 255, 0) writes
 
@@ -76,9 +78,15 @@ TEST_F(FillTriangleTest, SmallTrianglesIncludeTheLeftEndOnly) {
   const Case cases[] = {
       {"right angle", {10, 10, 0}, {20, 10, 0}, {10, 20, 0}, rightAngle},
       {"right angle, other winding", {10, 10, 0}, {10, 20, 0}, {20, 10, 0}, rightAngle},
-      {"fractional corners", {100.5f, 50.5f, 0}, {110.7f, 50.5f, 0}, {100.5f, 52.9f, 0},
+      {"fractional corners",
+       {100.5f, 50.5f, 0},
+       {110.7f, 50.5f, 0},
+       {100.5f, 52.9f, 0},
        {{50, 100, 109}, {51, 100, 105}, {52, 100, 101}}},
-      {"start x truncated before the offset is added", {0, 0, 0}, {10.7f, 0, 0}, {12.7f, 4, 0},
+      {"start x truncated before the offset is added",
+       {0, 0, 0},
+       {10.7f, 0, 0},
+       {12.7f, 4, 0},
        {{0, 0, 9}, {1, 3, 9}, {2, 6, 10}, {3, 9, 10}}},
       {"flat: each edge leaves its upper end", {5, 5, 0}, {15, 5, 0}, {25, 5, 0}, {{5, 5, 24}}},
   };

@@ -34,9 +34,15 @@ Matrix4d Times(const Matrix4d& a, const Matrix4d& b) {
       for (int k = 0; k < 4; ++k) c.m[4 * i + j] += a.m[4 * i + k] * b.m[4 * k + j];
   return c;
 }
-Matrix4d RotationX(double a) { return {{1, 0, 0, 0, 0, std::cos(a), -std::sin(a), 0, 0, std::sin(a), std::cos(a), 0, 0, 0, 0, 1}}; }
-Matrix4d RotationY(double a) { return {{std::cos(a), 0, std::sin(a), 0, 0, 1, 0, 0, -std::sin(a), 0, std::cos(a), 0, 0, 0, 0, 1}}; }
-Matrix4d RotationZ(double a) { return {{std::cos(a), -std::sin(a), 0, 0, std::sin(a), std::cos(a), 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}}; }
+Matrix4d RotationX(double a) {
+  return {{1, 0, 0, 0, 0, std::cos(a), -std::sin(a), 0, 0, std::sin(a), std::cos(a), 0, 0, 0, 0, 1}};
+}
+Matrix4d RotationY(double a) {
+  return {{std::cos(a), 0, std::sin(a), 0, 0, 1, 0, 0, -std::sin(a), 0, std::cos(a), 0, 0, 0, 0, 1}};
+}
+Matrix4d RotationZ(double a) {
+  return {{std::cos(a), -std::sin(a), 0, 0, std::sin(a), std::cos(a), 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}};
+}
 
 void ExpectMatrixEq(const Matrix4& actual, const Matrix4& expected) {
   for (int i = 0; i < 16; ++i) EXPECT_EQ(actual.m[i], expected.m[i]) << "element " << i;

@@ -27,13 +27,13 @@ struct Golden {
   std::uint64_t hash;
 };
 constexpr Golden Goldens[] = {
-    {0, 0xa3aa70e0f95f4425}, {1, 0x8159c7f82b7b3cdd}, {200, 0xfd13c64824a5ddd5},
-    {201, 0x7abd0124b7727ba5}, {249, 0x91f0e44476ca7e7d}, {250, 0x32398ef4dd763ea7},
-    {300, 0x6c90f4ac684edcb9}, {350, 0x2bf050200a5e1325}, {400, 0x57cc2490789df60c},
-    {455, 0x2bf050200a5e1325}, {456, 0x2bf050200a5e1325}, {457, 0x90b9cd1c3f20fe3d},
-    {507, 0x9cb25d6358744a75}, {508, 0x6c4e298e90e19b25}, {571, 0x4584bbb5398ebac5},
-    {650, 0x4842a972774bac85}, {749, 0xbd6a3f74574aa635}, {750, 0x93fa8c50340c52e9},
-    {849, 0x7fb0ca24fd28012d}, {850, 0xc6d1e274bd64274f}, {1000, 0x4d99088ce7a63419},
+    {0, 0xa3aa70e0f95f4425},    {1, 0x8159c7f82b7b3cdd},    {200, 0xfd13c64824a5ddd5},
+    {201, 0x7abd0124b7727ba5},  {249, 0x91f0e44476ca7e7d},  {250, 0x32398ef4dd763ea7},
+    {300, 0x6c90f4ac684edcb9},  {350, 0x2bf050200a5e1325},  {400, 0x57cc2490789df60c},
+    {455, 0x2bf050200a5e1325},  {456, 0x2bf050200a5e1325},  {457, 0x90b9cd1c3f20fe3d},
+    {507, 0x9cb25d6358744a75},  {508, 0x6c4e298e90e19b25},  {571, 0x4584bbb5398ebac5},
+    {650, 0x4842a972774bac85},  {749, 0xbd6a3f74574aa635},  {750, 0x93fa8c50340c52e9},
+    {849, 0x7fb0ca24fd28012d},  {850, 0xc6d1e274bd64274f},  {1000, 0x4d99088ce7a63419},
     {1200, 0x2bf050200a5e1325}, {1500, 0x244fcbcb137a9fad}, {2099, 0x2bf050200a5e1325},
 };
 
@@ -69,7 +69,8 @@ TEST_F(IntroPixels, WipeStreaksTheEdgeColumnAndEndsWithThePicture) {
 
   const IDirectDrawSurface7& frame = intro.Render(200);
   for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(frame, x, y), Pixel(InviteSurf, x / 2, y / 2)) << x << "," << y;
+    for (int x = 0; x < 800; ++x)
+      ASSERT_EQ(Pixel(frame, x, y), Pixel(InviteSurf, x / 2, y / 2)) << x << "," << y;
 }
 
 TEST_F(IntroPixels, FadeScalesEveryChannelByItsTruncatedWeight) {
@@ -92,7 +93,8 @@ TEST_F(IntroPixels, LineFanTogglesItsColourAndEndsBlack) {
   struct Case {
     std::uint32_t tick, colour;
   };
-  for (const Case& c : {Case{250, 0x0000C8FA}, Case{300, 0x009600FA}, Case{301, 0x009300F5}, Case{349, 0x00030005}}) {
+  for (const Case& c :
+       {Case{250, 0x0000C8FA}, Case{300, 0x009600FA}, Case{301, 0x009300F5}, Case{349, 0x00030005}}) {
     intro.Render(c.tick);
     long lit = 0;
     for (int y = 0; y < 480; ++y)
@@ -119,7 +121,8 @@ TEST_F(IntroPixels, PulseStartsAsTheFirstPictureAndKeepsSharedChannels) {
     std::uint32_t tick;
     std::uint32_t green;
   };
-  for (const Case& c : {Case{470, 0x77}, Case{495, 0x77}, Case{507, 17}, Case{508, 15}, Case{520, 0}, Case{571, 0}}) {
+  for (const Case& c :
+       {Case{470, 0x77}, Case{495, 0x77}, Case{507, 17}, Case{508, 15}, Case{520, 0}, Case{571, 0}}) {
     Pixel(Glim2Surf, 3, 4) = 0x00AA1040;
     Pixel(Glim3Surf, 3, 4) = 0x00AA7740;
     Pixel(Glim1Surf, 3, 4) = 0x00AA0040;
@@ -152,7 +155,7 @@ TEST_F(IntroPixels, IrisShowsTheCubesInsideItsCircleAndThePictureOutside) {
 
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 300; ++x) Pixel(WobbleSurf, x, y) = 0x00FFFFFF;  // margins keep this
-  const IDirectDrawSurface7& last = intro.Render(849);  // radius 495
+  const IDirectDrawSurface7& last = intro.Render(849);                   // radius 495
   EXPECT_EQ(Pixel(last, 0, 0), 0x00FFFFFFu) << "500 from the centre: the picture";
   EXPECT_EQ(Pixel(last, 5, 300), 0u) << "395 from the centre: the cubes'";
 }
@@ -164,7 +167,8 @@ TEST_F(IntroPixels, ScrollerWindowMovesOneStripRowPerTick) {
 
   const IDirectDrawSurface7& full = intro.Render(1500);
   for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(full, x, y), Pixel(ScrollerSurf, x / 2, y / 2)) << x << "," << y;
+    for (int x = 0; x < 800; ++x)
+      ASSERT_EQ(Pixel(full, x, y), Pixel(ScrollerSurf, x / 2, y / 2)) << x << "," << y;
 
   const IDirectDrawSurface7& lower = intro.Render(1800);
   for (int y = 0; y < 600; ++y)

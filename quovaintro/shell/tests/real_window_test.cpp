@@ -1,7 +1,8 @@
 // The intro run for real: a window on the X server, sound through SDL's disk driver,
 // Escape to end it.
-#include <gtest/gtest.h>
+#include "display/tests/real_window.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -14,7 +15,6 @@
 
 #include "display/VornGFX.h"
 #include "display/headless.h"
-#include "display/tests/real_window.h"
 #include "platform/win32/headless.h"
 
 namespace {
@@ -55,7 +55,8 @@ std::vector<std::uint32_t> InvitationPicture() {
   std::vector<std::uint32_t> pixels(400 * 300);
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 400; ++x)
-      VornGFX::GetPixel32(std::uint16_t(x), std::uint16_t(y), &pixels[y * 400 + x], surface->bits, surface->pitch);
+      VornGFX::GetPixel32(std::uint16_t(x), std::uint16_t(y), &pixels[y * 400 + x], surface->bits,
+                          surface->pitch);
   gfx.ReleaseSurface(surface);
   return pixels;
 }
@@ -120,8 +121,8 @@ TEST_F(IntroForReal, WithoutItsSongOrASoundDeviceRunsSilentAndClosesCleanly) {
   CopyData({"quova.mod"});
   const std::map<std::string, std::string> withoutSong = {{"SDL_AUDIODRIVER", "dummy"}};
   const std::map<std::string, std::string> withoutDevice = {{"QUOVAINTRO_SONG", DATA_DIR "/quova.mod"},
-                                                           {"SDL_AUDIODRIVER", "alsa"},
-                                                           {"AUDIODEV", "no-such-sound-device"}};
+                                                            {"SDL_AUDIODRIVER", "alsa"},
+                                                            {"AUDIODEV", "no-such-sound-device"}};
   for (const auto& environment : {withoutSong, withoutDevice}) {
     realwindow::Program intro(INTRO_PATH, folder, environment);
     const std::string window = intro.WaitForWindow("Zefa/KRB", 10);

@@ -1,6 +1,5 @@
 // The intro's window, loop, start-up and shutdown on the headless layers.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <functional>
@@ -117,8 +116,8 @@ TEST_F(ShellFlow, ShutdownGivesBackSongSurfacesDisplaySpansAndCursorInOrder) {
   bool songGoneDisplayAndSpansKept = true;
   display::SetReleaseObserver([&](const IDirectDrawSurface7& surface) {
     released.emplace_back(surface.width, surface.height);
-    songGoneDisplayAndSpansKept &= RunState == 2 && Song == nullptr && Gfx != nullptr && SpanMinX != nullptr &&
-                                   SpanMaxX != nullptr && win32::CursorCounter() < 0;
+    songGoneDisplayAndSpansKept &= RunState == 2 && Song == nullptr && Gfx != nullptr &&
+                                   SpanMinX != nullptr && SpanMaxX != nullptr && win32::CursorCounter() < 0;
   });
   onFrame = [](int frame) {
     if (frame == 1) win32::InjectMessage(WM_KEYDOWN, VK_ESCAPE, 0);
@@ -141,8 +140,8 @@ TEST_F(ShellFlow, OneBorderlessWindowCentredOnTheDesktopEvenWhenTheDesktopIsSmal
     int screenWidth, screenHeight, left, top;
   };
   // The division truncates toward zero: 799 wide gives 0, not -1.
-  for (const Case& c : {Case{1024, 768, 112, 84}, Case{801, 601, 0, 0}, Case{799, 599, 0, 0},
-                        Case{640, 480, -80, -60}}) {
+  for (const Case& c :
+       {Case{1024, 768, 112, 84}, Case{801, 601, 0, 0}, Case{799, 599, 0, 0}, Case{640, 480, -80, -60}}) {
     win32::Reset();
     win32::SetTestScreen(c.screenWidth, c.screenHeight);
     win32::WindowFacts facts{};

@@ -1,17 +1,17 @@
 // The shared parts of `capture`: lists, options, PNG files and the sheet; and one run of
 // the tool itself.
-#include <png.h>
+#include "tools/capture/capture.h"
+
 #include <gtest/gtest.h>
+#include <png.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "tools/capture/capture.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ TEST(NumberList, NumbersAndInclusiveRangesInTheOrderGiven) {
 }
 
 TEST(NumberList, RejectsWhatIsNotAList) {
-  for (const char* text : {"", ",", "1,", "a", "-1", "+1", "1..", "..2", "3..1", "1...3", "1 2", "0..99999999999"}) {
+  for (const char* text :
+       {"", ",", "1,", "a", "-1", "+1", "1..", "..2", "3..1", "1...3", "1 2", "0..99999999999"}) {
     Numbers numbers;
     EXPECT_NE(capture::ParseNumberList(text, &numbers), "") << "\"" << text << "\"";
   }
@@ -43,8 +44,8 @@ TEST(NumberList, RejectsWhatIsNotAList) {
 
 TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   capture::Arguments read;
-  EXPECT_EQ(capture::ReadArguments({"--ticks", "1..2", "--data", "dir", "--png", "out", "--sheet", "s.png"}, "--ticks",
-                                   {"--data"}, &read),
+  EXPECT_EQ(capture::ReadArguments({"--ticks", "1..2", "--data", "dir", "--png", "out", "--sheet", "s.png"},
+                                   "--ticks", {"--data"}, &read),
             "");
   EXPECT_EQ(read.numbers, (Numbers{1, 2}));
   EXPECT_EQ(read.pngDirectory, "out");
@@ -55,7 +56,8 @@ TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
       {}, {"--frames"}, {"--png", "out"}, {"--frames", "1", "--data", "dir"}, {"--frames", "x"}};
   for (const auto& arguments : wrong) {
     capture::Arguments ignored;
-    EXPECT_NE(capture::ReadArguments(arguments, "--frames", {}, &ignored), "") << arguments.size() << " arguments";
+    EXPECT_NE(capture::ReadArguments(arguments, "--frames", {}, &ignored), "")
+        << arguments.size() << " arguments";
   }
 }
 
@@ -98,16 +100,17 @@ TEST_F(Files, PngKeepsEveryPixelsRedGreenAndBlue) {
 TEST(Sheet, HalfSizeThumbnailsInRowsOfFiveWithTheirNumbers) {
   std::vector<std::pair<std::int64_t, capture::Image>> frames;
   for (int i = 0; i < 7; ++i) {
-    frames.emplace_back(i * 111, capture::Image{40, 20, std::vector<std::uint32_t>(800, std::uint32_t(0x0000FF + i))});
+    frames.emplace_back(i * 111,
+                        capture::Image{40, 20, std::vector<std::uint32_t>(800, std::uint32_t(0x0000FF + i))});
   }
   capture::Image sheet = capture::MakeSheet(frames);
   EXPECT_EQ(sheet.width, 8 + 5 * (20 + 8));
   EXPECT_EQ(sheet.height, 8 + 2 * (10 + 15 + 8 + 8));
   auto at = [&](int x, int y) { return sheet.pixels[std::size_t(y) * sheet.width + x]; };
-  EXPECT_EQ(at(8, 8), 0x0000FFu);                       // the first thumbnail's corner
-  EXPECT_EQ(at(8 + 28 + 19, 8 + 9), 0x000100u);          // the second's far corner
-  EXPECT_EQ(at(8 + 28, 8 + 41 + 5), 0x000105u);          // the seventh, second row
-  EXPECT_EQ(at(0, 0), 0x202020u);                       // the background
+  EXPECT_EQ(at(8, 8), 0x0000FFu);                // the first thumbnail's corner
+  EXPECT_EQ(at(8 + 28 + 19, 8 + 9), 0x000100u);  // the second's far corner
+  EXPECT_EQ(at(8 + 28, 8 + 41 + 5), 0x000105u);  // the seventh, second row
+  EXPECT_EQ(at(0, 0), 0x202020u);                // the background
   // Every label has ink under its thumbnail; the "0" of the first is a ring.
   int labelTop = 8 + 10 + 4;
   EXPECT_EQ(at(8, labelTop), 0xFFFFFFu);
@@ -124,8 +127,8 @@ TEST(Sheet, HalfSizeThumbnailsInRowsOfFiveWithTheirNumbers) {
 }
 
 TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
-  std::string command = std::string(CAPTURE_PATH) + " blobs --frames 0,100..101 --png " + directory + "/png --sheet " +
-                        directory + "/sheet.png";
+  std::string command = std::string(CAPTURE_PATH) + " blobs --frames 0,100..101 --png " + directory +
+                        "/png --sheet " + directory + "/sheet.png";
   std::FILE* output = popen(command.c_str(), "r");
   ASSERT_NE(output, nullptr);
   std::string text;

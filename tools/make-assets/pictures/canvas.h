@@ -14,8 +14,8 @@ struct Colour {
   double b = 0;
 };
 
-Colour Hex(std::uint32_t rgb);                    // 0xRRGGBB
-Colour Mix(Colour a, Colour b, double t);         // a at t = 0, b at t = 1
+Colour Hex(std::uint32_t rgb);             // 0xRRGGBB
+Colour Mix(Colour a, Colour b, double t);  // a at t = 0, b at t = 1
 Colour Scale(Colour c, double k);
 Colour Add(Colour a, Colour b);
 Colour Hsv(double hue, double saturation, double value);  // hue in turns, wraps

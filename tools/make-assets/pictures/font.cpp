@@ -16,7 +16,11 @@ std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> points;
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 1;
+    const int length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xe  ? 3
+                       : (lead >> 3) == 0x1e ? 4
+                                             : 1;
     if (length == 1 || i + length > text.size()) {
       points.push_back(lead);
       ++i;
@@ -64,7 +68,8 @@ double Font::Measure(std::string_view text, int sizePx, double tracking) const {
       FT_Get_Kerning(face_, previous, glyph, FT_KERNING_DEFAULT, &kern);
       width += kern.x / 64.0;
     }
-    if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT) != 0) throw std::runtime_error("cannot load a glyph of " + path_);
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_DEFAULT) != 0)
+      throw std::runtime_error("cannot load a glyph of " + path_);
     width += face_->glyph->advance.x / 64.0;
     if (i + 1 < points.size()) width += tracking;
     previous = glyph;
@@ -88,7 +93,8 @@ void Font::Draw(Mask& mask, std::string_view text, double x, double y, int sizeP
       FT_Get_Kerning(face_, previous, glyph, FT_KERNING_DEFAULT, &kern);
       pen += kern.x / 64.0;
     }
-    if (FT_Load_Glyph(face_, glyph, FT_LOAD_RENDER) != 0) throw std::runtime_error("cannot render a glyph of " + path_);
+    if (FT_Load_Glyph(face_, glyph, FT_LOAD_RENDER) != 0)
+      throw std::runtime_error("cannot render a glyph of " + path_);
     const FT_GlyphSlot slot = face_->glyph;
     // Glyphs sit on whole pixels, where the hinter made them crisp.
     const int left = static_cast<int>(std::lround(pen)) + slot->bitmap_left;
@@ -97,7 +103,8 @@ void Font::Draw(Mask& mask, std::string_view text, double x, double y, int sizeP
     for (unsigned row = 0; row < bitmap.rows; ++row) {
       for (unsigned column = 0; column < bitmap.width; ++column) {
         const unsigned char value = bitmap.buffer[row * bitmap.pitch + column];
-        if (value != 0) mask.Cover(left + static_cast<int>(column), top + static_cast<int>(row), value / 255.0);
+        if (value != 0)
+          mask.Cover(left + static_cast<int>(column), top + static_cast<int>(row), value / 255.0);
       }
     }
     pen += slot->advance.x / 64.0 + tracking;

@@ -27,8 +27,8 @@ class Font {
 
   // Draws a line of UTF-8 text whose baseline is at y; x is its left end, centre or right
   // end as align says.
-  void Draw(Mask& mask, std::string_view text, double x, double y, int sizePx,
-            Align align = Align::Left, double tracking = 0) const;
+  void Draw(Mask& mask, std::string_view text, double x, double y, int sizePx, Align align = Align::Left,
+            double tracking = 0) const;
 
  private:
   void SetSize(int sizePx) const;

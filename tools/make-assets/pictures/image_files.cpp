@@ -37,9 +37,11 @@ Canvas DecodeJpeg(const std::vector<std::uint8_t>& jpeg) {
   int subsampling = 0;
   int colourspace = 0;
   std::vector<std::uint8_t> rgb;
-  if (tjDecompressHeader3(decoder.get(), jpeg.data(), jpeg.size(), &width, &height, &subsampling, &colourspace) == 0) {
+  if (tjDecompressHeader3(decoder.get(), jpeg.data(), jpeg.size(), &width, &height, &subsampling,
+                          &colourspace) == 0) {
     rgb.resize(static_cast<std::size_t>(width) * height * 3);
-    if (tjDecompress2(decoder.get(), jpeg.data(), jpeg.size(), rgb.data(), width, 0, height, TJPF_RGB, 0) == 0) {
+    if (tjDecompress2(decoder.get(), jpeg.data(), jpeg.size(), rgb.data(), width, 0, height, TJPF_RGB, 0) ==
+        0) {
       Canvas canvas(width, height);
       for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
@@ -85,7 +87,8 @@ std::vector<std::uint8_t> EncodePng(const Canvas& canvas, int zoom) {
 void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
   if (!file) throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
-  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() || std::fflush(file.get()) != 0) {
+  if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
+      std::fflush(file.get()) != 0) {
     throw std::runtime_error("cannot write " + path + ": " + std::strerror(errno));
   }
 }

@@ -150,11 +150,13 @@ Canvas DrawInvitation(const Fonts& fonts) {
   Composite(canvas, date, Flat(Hex(0xffe66b)), 1);
 
   Mask place(Width, Height);
-  fonts.regular.Draw(place, "The Old Tram Depot · Harbour Road · Linnmouth", Width / 2.0, 246, 13, Align::Centre);
+  fonts.regular.Draw(place, "The Old Tram Depot · Harbour Road · Linnmouth", Width / 2.0, 246, 13,
+                     Align::Centre);
   Composite(canvas, place, Flat(Hex(0xffffff)), 1);
 
   Mask text(Width, Height);
-  fonts.regular.Draw(text, "Three days of demos, music, pixel art and compos.", Width / 2.0, 267, 12, Align::Centre);
+  fonts.regular.Draw(text, "Three days of demos, music, pixel art and compos.", Width / 2.0, 267, 12,
+                     Align::Centre);
   fonts.regular.Draw(text, "Bring your machine – everyone is welcome!", Width / 2.0, 284, 12, Align::Centre);
   Composite(canvas, text, Flat(Hex(0xffb8ea)), 1);
   return canvas;

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
       pictures::WriteFile(outDir + "/" + picture.file, jpeg);
       if (!previewDir.empty()) {
         const std::string stem = picture.file.substr(0, picture.file.rfind('.'));
-        pictures::WriteFile(previewDir + "/" + stem + ".png", pictures::EncodePng(pictures::DecodeJpeg(jpeg), 2));
+        pictures::WriteFile(previewDir + "/" + stem + ".png",
+                            pictures::EncodePng(pictures::DecodeJpeg(jpeg), 2));
       }
     }
   } catch (const std::exception& failure) {

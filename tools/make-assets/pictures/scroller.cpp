@@ -58,15 +58,24 @@ struct Style {
 
 Style StyleOf(Kind kind, const Fonts& fonts) {
   switch (kind) {
-    case Kind::Title: return {&fonts.bold, 44, 3, 44, Hex(0xffe9a0)};
-    case Kind::Subtitle: return {&fonts.regular, 14, 0.5, 26, Hex(0xb8c2d6)};
-    case Kind::Party: return {&fonts.bold, 20, 3, 28, Hex(0x8ff0ff)};
-    case Kind::Heading: return {&fonts.bold, 17, 6, 30, Hex(0xffc94d)};
-    case Kind::Credit: return {&fonts.regular, 15, 0, 24, Hex(0xa4b0c4)};
-    case Kind::Line: return {&fonts.regular, 15, 0, 24, Hex(0xeef1ff)};
-    case Kind::Note: return {&fonts.regular, 13, 0, 26, Hex(0xa4b0c4)};
-    case Kind::Farewell: return {&fonts.bold, 22, 1, 34, Hex(0xffb8ea)};
-    case Kind::Gap: break;
+    case Kind::Title:
+      return {&fonts.bold, 44, 3, 44, Hex(0xffe9a0)};
+    case Kind::Subtitle:
+      return {&fonts.regular, 14, 0.5, 26, Hex(0xb8c2d6)};
+    case Kind::Party:
+      return {&fonts.bold, 20, 3, 28, Hex(0x8ff0ff)};
+    case Kind::Heading:
+      return {&fonts.bold, 17, 6, 30, Hex(0xffc94d)};
+    case Kind::Credit:
+      return {&fonts.regular, 15, 0, 24, Hex(0xa4b0c4)};
+    case Kind::Line:
+      return {&fonts.regular, 15, 0, 24, Hex(0xeef1ff)};
+    case Kind::Note:
+      return {&fonts.regular, 13, 0, 26, Hex(0xa4b0c4)};
+    case Kind::Farewell:
+      return {&fonts.bold, 22, 1, 34, Hex(0xffb8ea)};
+    case Kind::Gap:
+      break;
   }
   return {&fonts.regular, 0, 0, 22, Hex(0x000000)};
 }
@@ -101,15 +110,18 @@ Canvas DrawScroller(const Fonts& fonts) {
     if (row.kind == Kind::Gap) continue;
     Mask mask(Width, Height);
     if (row.kind == Kind::Credit) {
-      style.font->Draw(mask, row.text, Width / 2.0 - Gutter, baseline, style.size, Align::Right, style.tracking);
+      style.font->Draw(mask, row.text, Width / 2.0 - Gutter, baseline, style.size, Align::Right,
+                       style.tracking);
       Composite(canvas, mask, Flat(style.colour), 1);
       Mask name(Width, Height);
-      fonts.bold.Draw(name, row.name, Width / 2.0 + Gutter, baseline, style.size, Align::Left, style.tracking);
+      fonts.bold.Draw(name, row.name, Width / 2.0 + Gutter, baseline, style.size, Align::Left,
+                      style.tracking);
       Composite(canvas, name, Flat(Hex(0xffffff)), 1);
       continue;
     }
     style.font->Draw(mask, row.text, Width / 2.0, baseline, style.size, Align::Centre, style.tracking);
-    if (row.kind == Kind::Heading) DrawRules(mask, style.font->Measure(row.text, style.size, style.tracking), baseline);
+    if (row.kind == Kind::Heading)
+      DrawRules(mask, style.font->Measure(row.text, style.size, style.tracking), baseline);
     if (row.kind == Kind::Title) Composite(canvas, Blurred(mask, 4), Flat(Hex(0xff7a2f)), 0.8);
     Composite(canvas, mask, Flat(style.colour), 1);
   }

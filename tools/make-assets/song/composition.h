@@ -10,9 +10,9 @@ namespace song {
 
 // The format's own timing, which the song keeps: 6 ticks a row at 125 beats a minute, a
 // row being a sixteenth note.
-constexpr int kSpeed = 6;
-constexpr int kTempo = 125;
-constexpr double kSecondsPerPattern = kRows * kSpeed * 2.5 / kTempo;
+constexpr int Speed = 6;
+constexpr int Tempo = 125;
+constexpr double SecondsPerPattern = Rows * Speed * 2.5 / Tempo;
 
 struct Composition {
   ModSong mod;

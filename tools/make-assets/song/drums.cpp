@@ -11,14 +11,14 @@ namespace song {
 
 namespace {
 
-const double kRate = PlaybackRate(Period(kDrumNote));
+const double Rate = PlaybackRate(Period(DrumNote));
 
-std::size_t Samples(double seconds) { return std::size_t(seconds * kRate); }
+std::size_t Samples(double seconds) { return std::size_t(seconds * Rate); }
 
 // Shapes the first and last few milliseconds so no hit starts or stops with a click.
 double Edges(std::size_t i, std::size_t length) {
-  const double attack = std::min(1.0, double(i) / (0.0015 * kRate));
-  const double release = std::min(1.0, double(length - i) / (0.01 * kRate));
+  const double attack = std::min(1.0, double(i) / (0.0015 * Rate));
+  const double release = std::min(1.0, double(length - i) / (0.01 * Rate));
   return attack * release;
 }
 
@@ -30,9 +30,9 @@ ModSample MakeKick() {
   Noise noise(0x4b1c);
   double phase = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    const double t = double(i) / kRate;
+    const double t = double(i) / Rate;
     const double frequency = 44.0 + 120.0 * std::exp(-t / 0.035);  // the pitch drop is the thump
-    phase += frequency / kRate;
+    phase += frequency / Rate;
     const double body = std::sin(2 * std::numbers::pi * phase) * std::exp(-t / 0.11);
     const double click = noise.Next() * std::exp(-t / 0.002) * 0.25;
     signal[i] = std::tanh(1.6 * (body + click)) * Edges(i, length);
@@ -46,13 +46,14 @@ ModSample MakeSnare() {
   Noise noise(0x5a4e);
   double previous = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    const double t = double(i) / kRate;
+    const double t = double(i) / Rate;
     const double white = noise.Next();
     const double bright = white - 0.6 * previous;  // tilts the noise toward the highs
     previous = white;
     const double rattle = bright * std::exp(-t / 0.07);
-    const double shell = (std::sin(2 * std::numbers::pi * 185.0 * t) +
-                          0.5 * std::sin(2 * std::numbers::pi * 330.0 * t)) * std::exp(-t / 0.03);
+    const double shell =
+        (std::sin(2 * std::numbers::pi * 185.0 * t) + 0.5 * std::sin(2 * std::numbers::pi * 330.0 * t)) *
+        std::exp(-t / 0.03);
     signal[i] = (0.75 * rattle + 0.6 * shell) * Edges(i, length);
   }
   return {"snare", ToEightBit(signal), 52, 0, 0};
@@ -65,7 +66,7 @@ ModSample MakeHat(bool open) {
   Noise noise(open ? 0x0be7 : 0xc105);
   double previous = 0;
   for (std::size_t i = 0; i < length; ++i) {
-    const double t = double(i) / kRate;
+    const double t = double(i) / Rate;
     const double white = noise.Next();
     const double high = white - previous;  // first difference: only the top octaves remain
     previous = white;

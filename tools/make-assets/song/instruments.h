@@ -8,10 +8,10 @@
 namespace song {
 
 // Sample numbers as the module counts them.
-enum Instrument : int { kKick = 1, kSnare, kClosedHat, kOpenHat, kBass, kLead, kPluck };
+enum Instrument : int { Kick = 1, Snare, ClosedHat, OpenHat, Bass, Lead, Pluck };
 
 // The drums are made at the rate of this note, so they sound as made when played at it.
-constexpr int kDrumNote = 24;  // C-3
+constexpr int DrumNote = 24;  // C-3
 
 // Every instrument, in Instrument order. The pitched ones hold whole cycles of their wave,
 // so a note's pitch follows from the cycle length: the bass sounds two octaves below the

@@ -28,18 +28,18 @@ void Measure(const std::vector<float>& stereo, std::size_t begin, std::size_t en
 }  // namespace
 
 std::optional<SongLevels> MeasureSong(const std::string& file, const Composition& composition) {
-  const auto rendered = music::RenderSongOnce(file.c_str(), kCheckRate);
+  const auto rendered = music::RenderSongOnce(file.c_str(), CheckRate);
   if (!rendered) return std::nullopt;
   const std::vector<float>& stereo = rendered->stereo;
   SongLevels levels;
   levels.channels = rendered->channels;
   levels.durationSeconds = rendered->durationSeconds;
   Measure(stereo, 0, stereo.size(), levels.peakDb, levels.rmsDb);
-  const auto patternSamples = std::size_t(std::llround(kSecondsPerPattern * kCheckRate)) * 2;
+  const auto patternSamples = std::size_t(std::llround(SecondsPerPattern * CheckRate)) * 2;
   for (std::size_t i = 0; i < composition.mod.order.size(); ++i) {
     SectionLevels section;
     section.name = composition.patternNames[std::size_t(composition.mod.order[i])];
-    section.startSeconds = double(i) * kSecondsPerPattern;
+    section.startSeconds = double(i) * SecondsPerPattern;
     const std::size_t begin = std::min(i * patternSamples, stereo.size());
     const std::size_t end = std::min(begin + patternSamples, stereo.size());
     Measure(stereo, begin, end, section.peakDb, section.rmsDb);
@@ -51,8 +51,8 @@ std::optional<SongLevels> MeasureSong(const std::string& file, const Composition
 std::string Describe(const SongLevels& levels) {
   std::string text;
   char line[160];
-  std::snprintf(line, sizeof line, "%d channels, %.2f s, peak %.2f dBFS, RMS %.2f dBFS\n",
-                levels.channels, levels.durationSeconds, levels.peakDb, levels.rmsDb);
+  std::snprintf(line, sizeof line, "%d channels, %.2f s, peak %.2f dBFS, RMS %.2f dBFS\n", levels.channels,
+                levels.durationSeconds, levels.peakDb, levels.rmsDb);
   text += line;
   for (const SectionLevels& section : levels.sections) {
     std::snprintf(line, sizeof line, "  %6.2f s  %-18s peak %6.2f dBFS  RMS %6.2f dBFS\n",

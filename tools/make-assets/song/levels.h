@@ -10,7 +10,7 @@
 
 namespace song {
 
-constexpr int kCheckRate = 44100;
+constexpr int CheckRate = 44100;
 
 struct SectionLevels {
   std::string name;

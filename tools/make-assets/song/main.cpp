@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kMinimumSeconds = 90.0;
+constexpr double MinimumSeconds = 90.0;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make-song: the song clips (peak %.2f dBFS)\n", levels->peakDb);
     return 1;
   }
-  if (levels->durationSeconds < kMinimumSeconds) {
+  if (levels->durationSeconds < MinimumSeconds) {
     std::fprintf(stderr, "make-song: the song is only %.1f s long\n", levels->durationSeconds);
     return 1;
   }

@@ -7,11 +7,11 @@ namespace song {
 
 namespace {
 
-constexpr std::size_t kNameLength = 22;
-constexpr std::size_t kTitleLength = 20;
-constexpr std::size_t kMaxSampleBytes = 2 * 0xFFFF;
+constexpr std::size_t NameLength = 22;
+constexpr std::size_t TitleLength = 20;
+constexpr std::size_t MaxSampleBytes = 2 * 0xFFFF;
 // ProTracker's conventional "restart" byte; players begin again at the first order.
-constexpr std::uint8_t kRestartByte = 127;
+constexpr std::uint8_t RestartByte = 127;
 
 void Require(bool condition, const char* what) {
   if (!condition) throw std::invalid_argument(what);
@@ -27,12 +27,12 @@ void PutWord(std::vector<std::uint8_t>& out, std::size_t value) {
 }
 
 void PutSampleHeader(std::vector<std::uint8_t>& out, const ModSample& sample) {
-  Require(sample.name.size() <= kNameLength, "sample name too long");
-  Require(sample.data.size() % 2 == 0 && sample.data.size() <= kMaxSampleBytes, "bad sample length");
+  Require(sample.name.size() <= NameLength, "sample name too long");
+  Require(sample.data.size() % 2 == 0 && sample.data.size() <= MaxSampleBytes, "bad sample length");
   Require(sample.volume >= 0 && sample.volume <= 64, "bad sample volume");
   Require(sample.loopStart % 2 == 0 && sample.loopLength % 2 == 0, "odd loop");
   Require(sample.loopStart + sample.loopLength <= sample.data.size(), "loop past the sample's end");
-  PutText(out, sample.name, kNameLength);
+  PutText(out, sample.name, NameLength);
   PutWord(out, sample.data.size() / 2);
   out.push_back(0);  // finetune
   out.push_back(std::uint8_t(sample.volume));
@@ -42,7 +42,7 @@ void PutSampleHeader(std::vector<std::uint8_t>& out, const ModSample& sample) {
 }
 
 void PutCell(std::vector<std::uint8_t>& out, const ModCell& cell) {
-  Require(cell.sample >= 0 && cell.sample <= kMaxSamples, "bad sample number");
+  Require(cell.sample >= 0 && cell.sample <= MaxSamples, "bad sample number");
   Require(cell.period >= 0 && cell.period <= 0xFFF, "bad period");
   Require(cell.effect >= 0 && cell.effect <= 0xF && cell.parameter >= 0 && cell.parameter <= 0xFF,
           "bad effect");
@@ -55,9 +55,9 @@ void PutCell(std::vector<std::uint8_t>& out, const ModCell& cell) {
 }  // namespace
 
 std::vector<std::uint8_t> EncodeMod(const ModSong& song) {
-  Require(song.title.size() <= kTitleLength, "title too long");
-  Require(song.samples.size() <= kMaxSamples, "too many samples");
-  Require(!song.order.empty() && song.order.size() <= kMaxOrders, "bad song length");
+  Require(song.title.size() <= TitleLength, "title too long");
+  Require(song.samples.size() <= MaxSamples, "too many samples");
+  Require(!song.order.empty() && song.order.size() <= MaxOrders, "bad song length");
   for (int pattern : song.order) {
     Require(pattern >= 0 && std::size_t(pattern) < song.patterns.size(), "order names a missing pattern");
   }
@@ -65,13 +65,13 @@ std::vector<std::uint8_t> EncodeMod(const ModSong& song) {
   const int patternCount = *std::max_element(song.order.begin(), song.order.end()) + 1;
 
   std::vector<std::uint8_t> out;
-  PutText(out, song.title, kTitleLength);
-  for (int i = 0; i < kMaxSamples; ++i) {
+  PutText(out, song.title, TitleLength);
+  for (int i = 0; i < MaxSamples; ++i) {
     PutSampleHeader(out, std::size_t(i) < song.samples.size() ? song.samples[std::size_t(i)] : ModSample{});
   }
   out.push_back(std::uint8_t(song.order.size()));
-  out.push_back(kRestartByte);
-  for (int i = 0; i < kMaxOrders; ++i) {
+  out.push_back(RestartByte);
+  for (int i = 0; i < MaxOrders; ++i) {
     out.push_back(std::size_t(i) < song.order.size() ? std::uint8_t(song.order[std::size_t(i)]) : 0);
   }
   PutText(out, "M.K.", 4);

@@ -8,29 +8,29 @@
 
 namespace song {
 
-constexpr int kChannels = 4;
-constexpr int kRows = 64;
-constexpr int kMaxSamples = 31;
-constexpr int kMaxOrders = 128;
+constexpr int Channels = 4;
+constexpr int Rows = 64;
+constexpr int MaxSamples = 31;
+constexpr int MaxOrders = 128;
 
 struct ModSample {
-  std::string name;                 // up to 22 characters
-  std::vector<std::int8_t> data;    // even length, at most 128 KiB
-  int volume = 64;                  // 0..64
+  std::string name;               // up to 22 characters
+  std::vector<std::int8_t> data;  // even length, at most 128 KiB
+  int volume = 64;                // 0..64
   // In bytes, both even; loopLength 0 plays the sample once.
   std::size_t loopStart = 0;
   std::size_t loopLength = 0;
 };
 
 struct ModCell {
-  int sample = 0;      // 1..31, 0 keeps the channel's sample
-  int period = 0;      // Amiga period, 0 for no new note
-  int effect = 0;      // 0x0..0xF
-  int parameter = 0;   // 0x00..0xFF
+  int sample = 0;     // 1..31, 0 keeps the channel's sample
+  int period = 0;     // Amiga period, 0 for no new note
+  int effect = 0;     // 0x0..0xF
+  int parameter = 0;  // 0x00..0xFF
 };
 
-using ModRow = std::array<ModCell, kChannels>;
-using ModPattern = std::array<ModRow, kRows>;
+using ModRow = std::array<ModCell, Channels>;
+using ModPattern = std::array<ModRow, Rows>;
 
 struct ModSong {
   std::string title;  // up to 20 characters

@@ -5,8 +5,8 @@
 
 namespace song {
 
-constexpr int kLowestNote = 0;    // C-1
-constexpr int kHighestNote = 35;  // B-3
+constexpr int LowestNote = 0;    // C-1
+constexpr int HighestNote = 35;  // B-3
 
 // "A-2" or "C#3" to a note number, C-1 = 0. Throws std::invalid_argument otherwise.
 int NoteNumber(std::string_view name);

@@ -18,27 +18,27 @@ double Settle(double from, double to, double x) {
 }  // namespace
 
 ModSample MakeBass() {
-  constexpr int kSettleCycles = 24;
-  const std::size_t settle = std::size_t(kSettleCycles) * kBassCycle;
-  std::vector<double> signal(settle + kBassCycle);
+  constexpr int SettleCycles = 24;
+  const std::size_t settle = std::size_t(SettleCycles) * BassCycle;
+  std::vector<double> signal(settle + BassCycle);
   for (std::size_t i = 0; i < signal.size(); ++i) {
     const double x = double(i) / double(settle);
-    const double phase = double(i) / kBassCycle;
+    const double phase = double(i) / BassCycle;
     const double cutoff = Settle(18.0, 4.0, x);
     const double level = Settle(1.0, 0.6, x) * std::min(1.0, double(i) / 24.0);
     signal[i] = level * Partials(phase, 40, cutoff, false);
   }
-  return {"bass", ToEightBit(signal), 48, settle, std::size_t(kBassCycle)};
+  return {"bass", ToEightBit(signal), 48, settle, std::size_t(BassCycle)};
 }
 
 ModSample MakeLead() {
-  constexpr int kAttackCycles = 16;
-  constexpr int kLoopCycles = 128;  // the outer voices drift one cycle per loop
-  const std::size_t attack = std::size_t(kAttackCycles) * kLeadCycle;
-  const std::size_t loop = std::size_t(kLoopCycles) * kLeadCycle;
+  constexpr int AttackCycles = 16;
+  constexpr int LoopCycles = 128;  // the outer voices drift one cycle per loop
+  const std::size_t attack = std::size_t(AttackCycles) * LeadCycle;
+  const std::size_t loop = std::size_t(LoopCycles) * LeadCycle;
   std::vector<double> signal(attack + loop);
   for (std::size_t i = 0; i < signal.size(); ++i) {
-    const double cycles = double(i) / kLeadCycle;
+    const double cycles = double(i) / LeadCycle;
     const double drift = double(i) / double(loop);
     const double level = Settle(0.0, 1.0, double(i) / double(attack) * 2.0);
     const double center = Partials(cycles, 15, 7.0, false);
@@ -50,13 +50,13 @@ ModSample MakeLead() {
 }
 
 ModSample MakePluck() {
-  constexpr int kCycles = 96;
-  std::vector<double> signal(std::size_t(kCycles) * kPluckCycle);
+  constexpr int Cycles = 96;
+  std::vector<double> signal(std::size_t(Cycles) * PluckCycle);
   for (std::size_t i = 0; i < signal.size(); ++i) {
-    const double cycles = double(i) / kPluckCycle;
+    const double cycles = double(i) / PluckCycle;
     const double cutoff = 2.0 + 9.0 * std::exp(-cycles / 10.0);
-    const double level = std::exp(-cycles / 22.0) * std::min(1.0, double(i) / 8.0) *
-                         std::min(1.0, (kCycles - cycles) / 8.0);
+    const double level =
+        std::exp(-cycles / 22.0) * std::min(1.0, double(i) / 8.0) * std::min(1.0, (Cycles - cycles) / 8.0);
     signal[i] = level * Partials(cycles, 15, cutoff, true);
   }
   return {"pluck", ToEightBit(signal), 36, 0, 0};

@@ -6,9 +6,9 @@
 
 namespace song {
 
-constexpr int kBassCycle = 128;
-constexpr int kLeadCycle = 32;
-constexpr int kPluckCycle = 32;
+constexpr int BassCycle = 128;
+constexpr int LeadCycle = 32;
+constexpr int PluckCycle = 32;
 
 // A round bass: a bright sawtooth that darkens and settles, then holds one cycle.
 ModSample MakeBass();

@@ -11,25 +11,25 @@ namespace song {
 
 namespace {
 
-constexpr int kEffectVibrato = 0x4;
-constexpr int kEffectVolume = 0xC;
-constexpr int kVibrato = 0x42;  // slow and shallow
-constexpr int kRowsBeforeVibrato = 2;
-constexpr int kHeldForVibrato = 4;
+constexpr int EffectVibrato = 0x4;
+constexpr int EffectVolume = 0xC;
+constexpr int Vibrato = 0x42;  // slow and shallow
+constexpr int RowsBeforeVibrato = 2;
+constexpr int HeldForVibrato = 4;
 
 // Chord roots sit in the lowest octave and a half, E-1 to D#2: the bass plays there and
 // the pluck's voicings start there.
-constexpr int kLowestRoot = 4;
+constexpr int LowestRoot = 4;
 
 [[noreturn]] void Reject(std::string_view what, std::string_view text) {
   throw std::invalid_argument(std::string(what) + ": \"" + std::string(text) + "\"");
 }
 
 ModCell& Cell(ModPattern& pattern, int channel, int bar, int step) {
-  if (channel < 0 || channel >= kChannels || bar < 0 || bar >= kBarsPerPattern) {
+  if (channel < 0 || channel >= Channels || bar < 0 || bar >= BarsPerPattern) {
     throw std::invalid_argument("no such bar or channel");
   }
-  return pattern[std::size_t(bar * kRowsPerBar + step)][std::size_t(channel)];
+  return pattern[std::size_t(bar * RowsPerBar + step)][std::size_t(channel)];
 }
 
 void Play(ModCell& cell, int instrument, int note) {
@@ -38,7 +38,7 @@ void Play(ModCell& cell, int instrument, int note) {
 }
 
 void SetVolume(ModCell& cell, int volume) {
-  cell.effect = kEffectVolume;
+  cell.effect = EffectVolume;
   cell.parameter = volume;
 }
 
@@ -56,10 +56,10 @@ std::vector<std::string_view> Tokens(std::string_view text) {
 }
 
 void RequireBar(std::size_t steps, std::string_view text) {
-  if (steps != std::size_t(kRowsPerBar)) Reject("a bar needs 16 steps", text);
+  if (steps != std::size_t(RowsPerBar)) Reject("a bar needs 16 steps", text);
 }
 
-int RootNote(Chord chord) { return kLowestRoot + (chord.root - kLowestRoot + 12) % 12; }
+int RootNote(Chord chord) { return LowestRoot + (chord.root - LowestRoot + 12) % 12; }
 
 }  // namespace
 
@@ -72,19 +72,38 @@ Chord ParseChord(std::string_view name) {
 
 void WriteDrums(ModPattern& pattern, int channel, int bar, std::string_view hits) {
   RequireBar(hits.size(), hits);
-  for (int step = 0; step < kRowsPerBar; ++step) {
+  for (int step = 0; step < RowsPerBar; ++step) {
     ModCell& cell = Cell(pattern, channel, bar, step);
     const char hit = hits[std::size_t(step)];
     switch (hit) {
-      case '.': break;
-      case 'K': Play(cell, kKick, kDrumNote); break;
-      case 'k': Play(cell, kKick, kDrumNote); SetVolume(cell, 40); break;
-      case 'S': Play(cell, kSnare, kDrumNote); break;
-      case 's': Play(cell, kSnare, kDrumNote); SetVolume(cell, 24); break;
-      case 'H': Play(cell, kClosedHat, kDrumNote); break;
-      case 'h': Play(cell, kClosedHat, kDrumNote); SetVolume(cell, 20); break;
-      case 'O': Play(cell, kOpenHat, kDrumNote); break;
-      default: Reject("not a drum hit", hits);
+      case '.':
+        break;
+      case 'K':
+        Play(cell, Kick, DrumNote);
+        break;
+      case 'k':
+        Play(cell, Kick, DrumNote);
+        SetVolume(cell, 40);
+        break;
+      case 'S':
+        Play(cell, Snare, DrumNote);
+        break;
+      case 's':
+        Play(cell, Snare, DrumNote);
+        SetVolume(cell, 24);
+        break;
+      case 'H':
+        Play(cell, ClosedHat, DrumNote);
+        break;
+      case 'h':
+        Play(cell, ClosedHat, DrumNote);
+        SetVolume(cell, 20);
+        break;
+      case 'O':
+        Play(cell, OpenHat, DrumNote);
+        break;
+      default:
+        Reject("not a drum hit", hits);
     }
   }
 }
@@ -93,17 +112,17 @@ void WriteMelody(ModPattern& pattern, int channel, int bar, int instrument, std:
   const std::vector<std::string_view> tokens = Tokens(notes);
   RequireBar(tokens.size(), notes);
   int lastNote = -1;  // step of the note still sounding
-  for (int step = 0; step < kRowsPerBar; ++step) {
+  for (int step = 0; step < RowsPerBar; ++step) {
     ModCell& cell = Cell(pattern, channel, bar, step);
     const std::string_view token = tokens[std::size_t(step)];
     if (token == ".") {
       if (lastNote < 0) continue;
       // The vibrato starts only on a note that is going to be held.
       int heldUntil = step;
-      while (heldUntil < kRowsPerBar && tokens[std::size_t(heldUntil)] == ".") ++heldUntil;
-      if (step - lastNote >= kRowsBeforeVibrato && heldUntil - lastNote >= kHeldForVibrato) {
-        cell.effect = kEffectVibrato;
-        cell.parameter = kVibrato;
+      while (heldUntil < RowsPerBar && tokens[std::size_t(heldUntil)] == ".") ++heldUntil;
+      if (step - lastNote >= RowsBeforeVibrato && heldUntil - lastNote >= HeldForVibrato) {
+        cell.effect = EffectVibrato;
+        cell.parameter = Vibrato;
       }
     } else if (token == "^") {
       SetVolume(cell, 0);
@@ -118,31 +137,40 @@ void WriteMelody(ModPattern& pattern, int channel, int bar, int instrument, std:
 void WriteBass(ModPattern& pattern, int channel, int bar, Chord chord, std::string_view figure) {
   RequireBar(figure.size(), figure);
   const int root = RootNote(chord);
-  for (int step = 0; step < kRowsPerBar; ++step) {
+  for (int step = 0; step < RowsPerBar; ++step) {
     ModCell& cell = Cell(pattern, channel, bar, step);
     switch (figure[std::size_t(step)]) {
-      case '.': break;
-      case 'R': Play(cell, kBass, root); break;
-      case 'F': Play(cell, kBass, root + 7); break;
-      case 'O': Play(cell, kBass, root + 12); break;
-      case '^': SetVolume(cell, 0); break;
-      default: Reject("not a bass step", figure);
+      case '.':
+        break;
+      case 'R':
+        Play(cell, Bass, root);
+        break;
+      case 'F':
+        Play(cell, Bass, root + 7);
+        break;
+      case 'O':
+        Play(cell, Bass, root + 12);
+        break;
+      case '^':
+        SetVolume(cell, 0);
+        break;
+      default:
+        Reject("not a bass step", figure);
     }
   }
 }
 
-void WriteArp(ModPattern& pattern, int channel, int bar, Chord chord, std::string_view steps,
-              int volume) {
+void WriteArp(ModPattern& pattern, int channel, int bar, Chord chord, std::string_view steps, int volume) {
   RequireBar(steps.size(), steps);
   const int root = RootNote(chord);
   const int third = chord.minor ? 3 : 4;
   const int tones[6] = {root, root + third, root + 7, root + 12, root + 12 + third, root + 19};
-  for (int step = 0; step < kRowsPerBar; ++step) {
+  for (int step = 0; step < RowsPerBar; ++step) {
     const char tone = steps[std::size_t(step)];
     if (tone == '.') continue;
     if (tone < '0' || tone > '5') Reject("not an arpeggio step", steps);
     ModCell& cell = Cell(pattern, channel, bar, step);
-    Play(cell, kPluck, tones[tone - '0']);
+    Play(cell, Pluck, tones[tone - '0']);
     SetVolume(cell, step % 4 == 0 ? volume : volume * 3 / 4);
   }
 }

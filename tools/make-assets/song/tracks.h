@@ -15,8 +15,8 @@
 
 namespace song {
 
-constexpr int kRowsPerBar = 16;
-constexpr int kBarsPerPattern = kRows / kRowsPerBar;
+constexpr int RowsPerBar = 16;
+constexpr int BarsPerPattern = Rows / RowsPerBar;
 
 struct Chord {
   int root = 0;  // pitch class, C = 0
@@ -30,7 +30,6 @@ void WriteDrums(ModPattern& pattern, int channel, int bar, std::string_view hits
 void WriteMelody(ModPattern& pattern, int channel, int bar, int instrument, std::string_view notes);
 void WriteBass(ModPattern& pattern, int channel, int bar, Chord chord, std::string_view figure);
 // volume 0..64 for the notes on the beat, three quarters of it for those between.
-void WriteArp(ModPattern& pattern, int channel, int bar, Chord chord, std::string_view steps,
-              int volume);
+void WriteArp(ModPattern& pattern, int channel, int bar, Chord chord, std::string_view steps, int volume);
 
 }  // namespace song

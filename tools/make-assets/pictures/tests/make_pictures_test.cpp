@@ -24,9 +24,11 @@ TEST(MakePictures, SameBytesEveryRunAndDecodableAtTheIntrosSizes) {
   const auto second = EncodeAll();
   EXPECT_EQ(first, second);
 
-  const std::map<std::string, std::pair<int, int>> sizes = {
-      {"invites.jpg", {400, 300}}, {"glim1.jpg", {400, 300}},   {"glim2.jpg", {400, 300}},
-      {"glim3.jpg", {400, 300}},   {"scroller.jpg", {400, 600}}};
+  const std::map<std::string, std::pair<int, int>> sizes = {{"invites.jpg", {400, 300}},
+                                                            {"glim1.jpg", {400, 300}},
+                                                            {"glim2.jpg", {400, 300}},
+                                                            {"glim3.jpg", {400, 300}},
+                                                            {"scroller.jpg", {400, 600}}};
   ASSERT_EQ(first.size(), sizes.size());
   for (const auto& [file, size] : sizes) {
     SCOPED_TRACE(file);

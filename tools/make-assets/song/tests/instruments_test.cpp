@@ -1,9 +1,10 @@
+#include "tools/make-assets/song/instruments.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "tools/make-assets/song/instruments.h"
 #include "tools/make-assets/song/tones.h"
 
 namespace {
@@ -14,7 +15,7 @@ int Step(const std::vector<std::int8_t>& data, std::size_t from, std::size_t to)
 
 TEST(Instruments, EverySampleFitsTheFormatAndUsesItsRange) {
   const std::vector<song::ModSample> samples = song::MakeInstruments();
-  ASSERT_EQ(samples.size(), std::size_t(song::kPluck));
+  ASSERT_EQ(samples.size(), std::size_t(song::Pluck));
   for (const song::ModSample& sample : samples) {
     EXPECT_EQ(sample.data.size() % 2, 0u) << sample.name;
     EXPECT_LE(sample.data.size(), 2u * 0xFFFF) << sample.name;
@@ -46,10 +47,10 @@ TEST(Instruments, NoClicksAtTheEdgesOrTheLoop) {
 // The pitched samples' loops hold whole cycles, so notes stay in tune as they are held.
 TEST(Instruments, LoopsHoldWholeCycles) {
   const std::vector<song::ModSample> samples = song::MakeInstruments();
-  EXPECT_EQ(samples[song::kBass - 1].loopLength % song::kBassCycle, 0u);
-  EXPECT_EQ(samples[song::kLead - 1].loopLength % song::kLeadCycle, 0u);
-  EXPECT_EQ(samples[song::kBass - 1].loopStart % song::kBassCycle, 0u);
-  EXPECT_EQ(samples[song::kLead - 1].loopStart % song::kLeadCycle, 0u);
+  EXPECT_EQ(samples[song::Bass - 1].loopLength % song::BassCycle, 0u);
+  EXPECT_EQ(samples[song::Lead - 1].loopLength % song::LeadCycle, 0u);
+  EXPECT_EQ(samples[song::Bass - 1].loopStart % song::BassCycle, 0u);
+  EXPECT_EQ(samples[song::Lead - 1].loopStart % song::LeadCycle, 0u);
 }
 
 TEST(Instruments, SameInstrumentsEveryTime) {

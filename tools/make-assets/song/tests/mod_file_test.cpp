@@ -1,5 +1,6 @@
-#include <gtest/gtest.h>
+#include "tools/make-assets/song/mod_file.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -10,15 +11,14 @@
 
 #include "platform/music/headless.h"
 #include "tools/make-assets/song/composition.h"
-#include "tools/make-assets/song/mod_file.h"
 
 namespace {
 
 using song::EncodeMod;
 using song::ModSong;
 
-constexpr std::size_t kHeaderBytes = 1084;
-constexpr std::size_t kPatternBytes = 1024;
+constexpr std::size_t HeaderBytes = 1084;
+constexpr std::size_t PatternBytes = 1024;
 
 // One looped sample of 8 bytes, two patterns, played 1, 0, 1.
 ModSong TinySong() {
@@ -43,7 +43,7 @@ unsigned Word(const std::vector<std::uint8_t>& bytes, std::size_t at) {
 
 TEST(EncodeMod, LaysOutHeaderPatternsAndSamples) {
   const std::vector<std::uint8_t> bytes = EncodeMod(TinySong());
-  ASSERT_EQ(bytes.size(), kHeaderBytes + 2 * kPatternBytes + 8);
+  ASSERT_EQ(bytes.size(), HeaderBytes + 2 * PatternBytes + 8);
   EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 5), std::string("tiny\0", 5));
   // First sample header at 20: name, length in words, finetune, volume, loop in words.
   EXPECT_EQ(std::string(bytes.begin() + 20, bytes.begin() + 26), "square");
@@ -63,7 +63,7 @@ TEST(EncodeMod, LaysOutHeaderPatternsAndSamples) {
   EXPECT_EQ(std::string(bytes.begin() + 1080, bytes.begin() + 1084), "M.K.");
   // Pattern 1, row 0, channel 3: sample high nibble and period, period, sample low nibble
   // and effect, parameter.
-  const std::size_t cell = kHeaderBytes + kPatternBytes + 3 * 4;
+  const std::size_t cell = HeaderBytes + PatternBytes + 3 * 4;
   EXPECT_EQ(bytes[cell + 0], 0x01);
   EXPECT_EQ(bytes[cell + 1], 0xAC);
   EXPECT_EQ(bytes[cell + 2], 0x1C);
@@ -96,13 +96,13 @@ TEST(EncodeMod, RejectsWhatTheFormatCannotHold) {
 TEST(EncodeMod, PlayerReadsTheFile) {
   const auto file = std::filesystem::temp_directory_path() / ("tiny_" + std::to_string(::getpid()) + ".mod");
   const std::vector<std::uint8_t> bytes = EncodeMod(TinySong());
-  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                              std::streamsize(bytes.size()));
+  std::ofstream(file, std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   const auto rendered = music::RenderSongOnce(file.c_str(), 8000);
   std::filesystem::remove(file);
   ASSERT_TRUE(rendered.has_value());
   EXPECT_EQ(rendered->channels, 4);
-  EXPECT_NEAR(rendered->durationSeconds, 3 * song::kSecondsPerPattern, 1e-6);
+  EXPECT_NEAR(rendered->durationSeconds, 3 * song::SecondsPerPattern, 1e-6);
   // The one note sounds: the first pattern of the order starts with it.
   float peak = 0;
   for (std::size_t i = 0; i < 8000; ++i) peak = std::max(peak, std::abs(rendered->stereo[i]));

@@ -1,8 +1,8 @@
+#include "tools/make-assets/song/pitch.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-
-#include "tools/make-assets/song/pitch.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ TEST(Pitch, NotesAndTheirPeriods) {
     const char* name;
     int note;
     int period;
-  } cases[] = {{"C-1", 0, 856}, {"C#1", 1, 808}, {"A-1", 9, 508}, {"C-2", 12, 428},
+  } cases[] = {{"C-1", 0, 856},  {"C#1", 1, 808},  {"A-1", 9, 508},  {"C-2", 12, 428},
                {"A-2", 21, 254}, {"G#2", 20, 269}, {"C-3", 24, 214}, {"B-3", 35, 113}};
   for (const auto& c : cases) {
     EXPECT_EQ(song::NoteNumber(c.name), c.note) << c.name;

@@ -15,7 +15,8 @@ namespace {
 
 TEST(ShippedSong, IsWhatTheGeneratorWrites) {
   std::ifstream in(SHIPPED_SONG, std::ios::binary);
-  const std::vector<std::uint8_t> shipped{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> shipped{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
   const std::vector<std::uint8_t> made = song::EncodeMod(song::Compose().mod);
   EXPECT_EQ(made, song::EncodeMod(song::Compose().mod)) << "the generator is not deterministic";
   EXPECT_TRUE(shipped == made) << "run make-song " << SHIPPED_SONG << " and commit the result";
@@ -35,9 +36,9 @@ TEST(ShippedSong, FourChannelsLongEnoughNeverClipsNoSilentSection) {
 }
 
 TEST(ShippedSong, SoundsFromItsFirstRow) {
-  const auto rendered = music::RenderSongOnce(SHIPPED_SONG, song::kCheckRate);
+  const auto rendered = music::RenderSongOnce(SHIPPED_SONG, song::CheckRate);
   ASSERT_TRUE(rendered.has_value());
-  const std::size_t tenthOfASecond = 2 * song::kCheckRate / 10;
+  const std::size_t tenthOfASecond = 2 * song::CheckRate / 10;
   ASSERT_GE(rendered->stereo.size(), tenthOfASecond);
   float peak = 0;
   for (std::size_t i = 0; i < tenthOfASecond; ++i) peak = std::max(peak, std::abs(rendered->stereo[i]));

@@ -1,10 +1,11 @@
+#include "tools/make-assets/song/tracks.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "tools/make-assets/song/instruments.h"
 #include "tools/make-assets/song/pitch.h"
-#include "tools/make-assets/song/tracks.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ using song::ModCell;
 using song::ModPattern;
 
 const ModCell& At(const ModPattern& pattern, int bar, int step, int channel) {
-  return pattern[std::size_t(bar * song::kRowsPerBar + step)][std::size_t(channel)];
+  return pattern[std::size_t(bar * song::RowsPerBar + step)][std::size_t(channel)];
 }
 
 int PeriodOf(const char* note) { return song::Period(song::NoteNumber(note)); }
@@ -20,13 +21,12 @@ int PeriodOf(const char* note) { return song::Period(song::NoteNumber(note)); }
 TEST(Tracks, DrumHitsAndTheirVolumes) {
   ModPattern pattern{};
   song::WriteDrums(pattern, 0, 1, "KkSsHhO.........");
-  const int drum = song::Period(song::kDrumNote);
+  const int drum = song::Period(song::DrumNote);
   const struct {
     int step, sample, effect, parameter;
-  } expected[] = {{0, song::kKick, 0, 0},      {1, song::kKick, 0xC, 40},
-                  {2, song::kSnare, 0, 0},     {3, song::kSnare, 0xC, 24},
-                  {4, song::kClosedHat, 0, 0}, {5, song::kClosedHat, 0xC, 20},
-                  {6, song::kOpenHat, 0, 0}};
+  } expected[] = {{0, song::Kick, 0, 0},     {1, song::Kick, 0xC, 40},   {2, song::Snare, 0, 0},
+                  {3, song::Snare, 0xC, 24}, {4, song::ClosedHat, 0, 0}, {5, song::ClosedHat, 0xC, 20},
+                  {6, song::OpenHat, 0, 0}};
   for (const auto& e : expected) {
     const ModCell& cell = At(pattern, 1, e.step, 0);
     EXPECT_EQ(cell.sample, e.sample) << e.step;
@@ -40,9 +40,9 @@ TEST(Tracks, DrumHitsAndTheirVolumes) {
 
 TEST(Tracks, MelodyHoldsCutsAndVibratoOnlyOnLongNotes) {
   ModPattern pattern{};
-  song::WriteMelody(pattern, 2, 0, song::kLead, "A-3 . . . . . G-3 . E-3 . . ^ C#2 . . .");
+  song::WriteMelody(pattern, 2, 0, song::Lead, "A-3 . . . . . G-3 . E-3 . . ^ C#2 . . .");
   EXPECT_EQ(At(pattern, 0, 0, 2).period, PeriodOf("A-3"));
-  EXPECT_EQ(At(pattern, 0, 0, 2).sample, song::kLead);
+  EXPECT_EQ(At(pattern, 0, 0, 2).sample, song::Lead);
   EXPECT_EQ(At(pattern, 0, 1, 2).effect, 0) << "no vibrato on the attack";
   for (int step = 2; step < 6; ++step) EXPECT_EQ(At(pattern, 0, step, 2).effect, 0x4) << step;
   EXPECT_EQ(At(pattern, 0, 6, 2).period, PeriodOf("G-3"));
@@ -64,7 +64,7 @@ TEST(Tracks, BassAndArpeggioFollowTheChord) {
   EXPECT_EQ(At(pattern, 0, 2, 1).period, PeriodOf("E-2"));
   EXPECT_EQ(At(pattern, 0, 4, 1).period, PeriodOf("A-2"));
   EXPECT_EQ(At(pattern, 0, 6, 1).effect, 0xC);
-  EXPECT_EQ(At(pattern, 0, 0, 1).sample, song::kBass);
+  EXPECT_EQ(At(pattern, 0, 0, 1).sample, song::Bass);
   EXPECT_EQ(At(pattern, 1, 0, 1).period, PeriodOf("E-1"));
   EXPECT_EQ(At(pattern, 2, 0, 1).period, PeriodOf("D#2"));
 
@@ -81,7 +81,7 @@ TEST(Tracks, RejectsMalformedBars) {
   ModPattern pattern{};
   EXPECT_THROW(song::WriteDrums(pattern, 0, 0, "K.h."), std::invalid_argument);
   EXPECT_THROW(song::WriteDrums(pattern, 0, 0, "K.h.x..........."), std::invalid_argument);
-  EXPECT_THROW(song::WriteMelody(pattern, 2, 0, song::kLead, "A-3 . ."), std::invalid_argument);
+  EXPECT_THROW(song::WriteMelody(pattern, 2, 0, song::Lead, "A-3 . ."), std::invalid_argument);
   EXPECT_THROW(song::WriteBass(pattern, 1, 4, song::ParseChord("C"), "R..............."),
                std::invalid_argument);
   EXPECT_THROW(song::WriteArp(pattern, 4, 0, song::ParseChord("C"), "0...............", 40),
