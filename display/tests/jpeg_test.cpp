@@ -1,16 +1,16 @@
 // LoadJPEG on pictures made here with TurboJPEG's encoder.
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "display/VornGFX.h"
-#include "display/headless.h"
+#include "testing/headless.h"
+#include "testing/pixels.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ std::uint32_t BlockColour(int x, int y) {
   return colours[(x / 8 + 3 * (y / 8)) % 7];
 }
 
-std::vector<unsigned char> EncodeBlocks(int width, int height) {
+std::string EncodeBlocks(int width, int height) {
   std::vector<unsigned char> pixels(std::size_t(width) * height * 3);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
@@ -37,14 +37,10 @@ std::vector<unsigned char> EncodeBlocks(int width, int height) {
   unsigned long size = 0;
   EXPECT_EQ(tjCompress2(encoder, pixels.data(), width, 0, height, TJPF_RGB, &jpeg, &size, TJSAMP_444, 100, 0),
             0);
-  std::vector<unsigned char> file(jpeg, jpeg + size);
+  std::string file(reinterpret_cast<const char*>(jpeg), size);
   tjFree(jpeg);
   tjDestroy(encoder);
   return file;
-}
-
-std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
-  return *reinterpret_cast<const std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
 }
 
 bool Near(std::uint32_t a, std::uint32_t b) {
@@ -57,25 +53,16 @@ bool Near(std::uint32_t a, std::uint32_t b) {
 class LoadJpeg : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/jpeg_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory = pattern;
-    Write("blocks.jpg", EncodeBlocks(48, 24));
-    std::vector<unsigned char> whole = EncodeBlocks(48, 24);
-    Write("truncated.jpg", std::vector<unsigned char>(whole.begin(), whole.begin() + long(whole.size() / 2)));
-    Write("corrupt.jpg",
-          std::vector<unsigned char>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+    const std::string whole = EncodeBlocks(48, 24);
+    test::WriteFile(Path("blocks.jpg"), whole);
+    test::WriteFile(Path("truncated.jpg"), whole.substr(0, whole.size() / 2));
+    test::WriteFile(Path("corrupt.jpg"), "not a picture");
   }
-  void TearDown() override { std::system(("rm -rf " + directory).c_str()); }
 
-  void Write(const std::string& name, const std::vector<unsigned char>& bytes) {
-    std::ofstream(directory + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
-  }
-  std::string Path(const std::string& name) const { return directory + "/" + name; }
+  std::string Path(const std::string& name) const { return folder.Path(name); }
 
-  std::string directory;
-  bool headless = (display::EnableHeadless(nullptr), true);  // before the display is made
+  test::TemporaryFolder folder;
+  bool headless = (test::StartHeadless(), true);  // before the display is made
   VornGFX gfx{64, 48, 32, 1, 2};
 };
 
@@ -86,8 +73,8 @@ TEST_F(LoadJpeg, PictureOfTheSurfaceSizeFillsItWithZeroTopBytes) {
   int far = 0;
   for (int y = 0; y < 24; ++y) {
     for (int x = 0; x < 48; ++x) {
-      ASSERT_EQ(At(surface, x, y) >> 24, 0u) << x << ", " << y;
-      if (!Near(At(surface, x, y), BlockColour(x, y))) ++far;
+      ASSERT_EQ(test::PixelAt(*surface, x, y) >> 24, 0u) << x << ", " << y;
+      if (!Near(test::PixelAt(*surface, x, y), BlockColour(x, y))) ++far;
     }
   }
   EXPECT_EQ(far, 0);
@@ -106,7 +93,7 @@ TEST_F(LoadJpeg, PictureOfAnotherSizeIsScaledByTheNearestNeighbourRule) {
       for (int x = 0; x < width; ++x) {
         int sx = (2 * x + 1) * 48 / (2 * width);
         int sy = (2 * y + 1) * 24 / (2 * height);
-        ASSERT_EQ(At(scaled, x, y), At(natural, sx, sy))
+        ASSERT_EQ(test::PixelAt(*scaled, x, y), test::PixelAt(*natural, sx, sy))
             << width << "x" << height << " at " << x << ", " << y;
       }
     }

@@ -7,6 +7,7 @@
 
 #include "flightdesk/password_hash.h"
 #include "flightdesk/tests/test_support.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -53,11 +54,10 @@ void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 class BadAccountFileTest : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadAccountFileTest, StopsBeforeGreetingNamingFileAndLine) {
-  TempFolder folder;
-  const std::string path = folder.path("accounts.conf");
-  writeFile(path, GetParam().text);
-  const ProgramResult result =
-      runProgram(FLIGHTDESK_PATH, {}, "\nquova\ntolv\n3\n", {{"FLIGHTDESK_ACCOUNTS", path}});
+  test::TemporaryFolder folder;
+  const std::string path = folder.Path("accounts.conf");
+  test::WriteFile(path, GetParam().text);
+  const test::ProgramResult result = runFlightdesk("\nquova\ntolv\n3\n", path);
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("flightdesk: " + path + GetParam().where), std::string::npos) << result.err;
@@ -70,16 +70,16 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadAccountFileTest, testing::ValuesIn(badFiles)
                          });
 
 TEST(AccountFile, MissingOrUnreadableFileStopsTheProgram) {
-  TempFolder folder;
+  test::TemporaryFolder folder;
   const struct {
     std::string path;
     const char* fault;
   } cases[] = {
-      {folder.path("absent.conf"), ": cannot open: No such file or directory"},
-      {folder.path(""), ": cannot read: Is a directory"},
+      {folder.Path("absent.conf"), ": cannot open: No such file or directory"},
+      {folder.Root(), ": cannot read: Is a directory"},
   };
   for (const auto& c : cases) {
-    const ProgramResult result = runProgram(FLIGHTDESK_PATH, {}, "\n", {{"FLIGHTDESK_ACCOUNTS", c.path}});
+    const test::ProgramResult result = runFlightdesk("\n", c.path);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");

@@ -6,15 +6,16 @@
 
 #include "flightdesk/tests/test_support.h"
 #include "flightdesk/tests/transcript_texts.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
-ProgramResult accountsTool(const std::vector<std::string>& args, const std::string& input = "") {
-  return runProgram(ACCOUNTS_TOOL_PATH, args, input, {});
+test::ProgramResult accountsTool(const std::vector<std::string>& args, const std::string& input = "") {
+  return test::RunProgram({ACCOUNTS_TOOL_PATH, args}, input);
 }
 
-ProgramResult setCheap(const std::string& file, const std::string& number, const std::string& user,
-                       const std::string& passwordLine) {
+test::ProgramResult setCheap(const std::string& file, const std::string& number, const std::string& user,
+                             const std::string& passwordLine) {
   return accountsTool({"set", "--min-cost", file, number, user}, passwordLine);
 }
 
@@ -26,43 +27,41 @@ std::vector<std::string> folderEntries(const std::string& folder) {
 }
 
 TEST(AccountTool, WritesFileThatFlightdeskAccepts) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
-  for (const ProgramResult& result :
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
+  for (const test::ProgramResult& result :
        {setCheap(file, "7", "agent", "first-secret\n"), setCheap(file, "8", "clerk", "other\n"),
         setCheap(file, "7", "agent2", "new-secret\n")}) {
     EXPECT_EQ(result.exitStatus, 0) << result.err;
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "");
   }
-  EXPECT_EQ(folderEntries(folder.path("")), std::vector<std::string>{"accounts.conf"});
+  EXPECT_EQ(folderEntries(folder.Root()), std::vector<std::string>{"accounts.conf"});
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-  const std::string text = readFile(file);
+  const std::string text = test::ReadFile(file);
   EXPECT_EQ(text.find("secret"), std::string::npos);
   EXPECT_EQ(text.find("$argon2id$v=19$m=8,t=1,p=1$"), text.find("\n7 agent2 ") + 10);
 
-  const ProgramResult list = accountsTool({"list", file});
+  const test::ProgramResult list = accountsTool({"list", file});
   EXPECT_EQ(list.out, "7 agent2\n8 clerk\n");
   EXPECT_EQ(list.exitStatus, 0);
 
   using namespace transcript;
-  const ProgramResult session =
-      runProgram(FLIGHTDESK_PATH, {}, "\nagent2\nfirst-secret\nagent2\nnew-secret\n3\n",
-                 {{"FLIGHTDESK_ACCOUNTS", file}});
+  const test::ProgramResult session = runFlightdesk("\nagent2\nfirst-secret\nagent2\nnew-secret\n3\n", file);
   EXPECT_EQ(session.out, greeting + askLogin + refused + askLogin + found(7) + menu);
   EXPECT_EQ(session.exitStatus, 0);
 }
 
 TEST(AccountTool, KeepsCommentsAndOtherAccounts) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   writeTestAccounts(file);
-  const std::string before = readFile(file);
+  const std::string before = test::ReadFile(file);
   ASSERT_EQ(setCheap(file, "2", "tek", "fresh\n").exitStatus, 0);
-  const std::string after = readFile(file);
+  const std::string after = test::ReadFile(file);
   const auto lineOf = [](const std::string& text, const std::string& start) {
     const std::size_t at = text.find("\n" + start);
     return text.substr(at, text.find('\n', at + 1) - at);
@@ -84,19 +83,19 @@ void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; 
 class AccountToolRefusalTest : public testing::TestWithParam<Refusal> {};
 
 TEST_P(AccountToolRefusalTest, ChangesNothingAndSaysWhy) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   writeTestAccounts(file);
-  const std::string before = readFile(file);
+  const std::string before = test::ReadFile(file);
   std::vector<std::string> args = {"set", "--min-cost", file};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
 
-  const ProgramResult result = accountsTool(args, GetParam().input);
+  const test::ProgramResult result = accountsTool(args, GetParam().input);
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
-  EXPECT_EQ(readFile(file), before);
-  EXPECT_EQ(folderEntries(folder.path("")), std::vector<std::string>{"accounts.conf"});
+  EXPECT_EQ(test::ReadFile(file), before);
+  EXPECT_EQ(folderEntries(folder.Root()), std::vector<std::string>{"accounts.conf"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -117,15 +116,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(AccountTool, RefusesMalformedFileWithoutTouchingIt) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
-  writeFile(file, "1 quova not-a-hash\n");
-  for (const ProgramResult& result : {setCheap(file, "2", "tek", "kej\n"), accountsTool({"list", file})}) {
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
+  test::WriteFile(file, "1 quova not-a-hash\n");
+  for (const test::ProgramResult& result :
+       {setCheap(file, "2", "tek", "kej\n"), accountsTool({"list", file})}) {
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_NE(result.err.find(file + ":1: the stored password is not a valid"), std::string::npos)
         << result.err;
   }
-  EXPECT_EQ(readFile(file), "1 quova not-a-hash\n");
+  EXPECT_EQ(test::ReadFile(file), "1 quova not-a-hash\n");
 }
 
 }  // namespace

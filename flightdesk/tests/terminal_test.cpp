@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include "flightdesk/tests/test_support.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -18,17 +19,13 @@ class TerminalSession {
  public:
   explicit TerminalSession(const std::string& accounts) {
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
-    child = fork();
-    if (child == 0) {
+    child = test::StartChild({FLIGHTDESK_PATH, {}, {{"FLIGHTDESK_ACCOUNTS", accounts}}}, [this] {
       close(master);
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
       for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(slave, fd);
       close(slave);
-      setenv("FLIGHTDESK_ACCOUNTS", accounts.c_str(), 1);
-      execl(FLIGHTDESK_PATH, FLIGHTDESK_PATH, static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    });
   }
   ~TerminalSession() {
     if (child > 0 && !exited) {
@@ -96,8 +93,8 @@ class TerminalSession {
 
 class TerminalTest : public testing::Test {
  protected:
-  TempFolder folder;
-  std::string accounts = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  std::string accounts = folder.Path("accounts.conf");
   void SetUp() override { writeTestAccounts(accounts); }
 };
 

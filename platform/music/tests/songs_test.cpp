@@ -1,30 +1,21 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/music/music.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-fs::path WriteFile(const std::string& name, const std::string& bytes) {
-  const fs::path path = fs::temp_directory_path() / ("music_test_" + std::to_string(::getpid()) + name);
-  std::ofstream(path, std::ios::binary) << bytes;
-  return path;
-}
-
 TEST(LoadSong, UnreadableFilesGiveNoSongAndNoMessage) {
-  const fs::path empty = WriteFile("empty.mod", "");
-  const fs::path text = WriteFile("text.mod", "This is a letter, not a song.\n");
+  const test::TemporaryFolder folder;
+  test::WriteFile(folder.Path("empty.mod"), "");
+  test::WriteFile(folder.Path("text.mod"), "This is a letter, not a song.\n");
   std::string noise(4000, '\0');
   for (std::size_t i = 0; i < noise.size(); ++i) noise[i] = char((i * 7919 + 13) % 251);
-  const fs::path garbage = WriteFile("garbage.mod", noise);
-  const std::string cases[] = {"/no/such/folder/song.mod", empty.string(), text.string(), garbage.string(),
-                               fs::temp_directory_path().string()};
+  test::WriteFile(folder.Path("garbage.mod"), noise);
+  const std::string cases[] = {"/no/such/folder/song.mod", folder.Path("empty.mod"), folder.Path("text.mod"),
+                               folder.Path("garbage.mod"), folder.Root()};
   for (const std::string& file : cases) {
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
@@ -34,9 +25,6 @@ TEST(LoadSong, UnreadableFilesGiveNoSongAndNoMessage) {
     EXPECT_EQ(song, nullptr) << file;
   }
   EXPECT_EQ(FMUSIC_LoadSong(nullptr), nullptr);
-  fs::remove(empty);
-  fs::remove(text);
-  fs::remove(garbage);
 }
 
 TEST(LoadSong, EveryCallAcceptsNoSong) {
@@ -47,7 +35,7 @@ TEST(LoadSong, EveryCallAcceptsNoSong) {
 }
 
 TEST(LoadSong, ShippedSongLoads) {
-  FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
+  FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_DATA_DIR "/quova.mod");
   ASSERT_NE(song, nullptr);
   EXPECT_EQ(FMUSIC_SetMasterVolume(song, 100), TRUE);
   EXPECT_EQ(FMUSIC_FreeSong(song), TRUE);

@@ -3,28 +3,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <string>
 
 #include "platform/music/headless.h"
+#include "testing/temporary_folder.h"
 #include "tools/make-assets/song/composition.h"
 #include "tools/make-assets/song/levels.h"
 #include "tools/make-assets/song/mod_file.h"
 
 namespace {
 
+constexpr const char* ShippedSong = SHIPPED_DATA_DIR "/quova.mod";
+
 TEST(ShippedSong, IsWhatTheGeneratorWrites) {
-  std::ifstream in(SHIPPED_SONG, std::ios::binary);
-  const std::vector<std::uint8_t> shipped{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+  const std::string file = test::ReadFile(ShippedSong);
+  const std::vector<std::uint8_t> shipped(file.begin(), file.end());
   const std::vector<std::uint8_t> made = song::EncodeMod(song::Compose().mod);
   EXPECT_EQ(made, song::EncodeMod(song::Compose().mod)) << "the generator is not deterministic";
-  EXPECT_TRUE(shipped == made) << "run make-song " << SHIPPED_SONG << " and commit the result";
+  EXPECT_TRUE(shipped == made) << "run make-song " << ShippedSong << " and commit the result";
 }
 
 TEST(ShippedSong, FourChannelsLongEnoughNeverClipsNoSilentSection) {
   const song::Composition composition = song::Compose();
-  const auto levels = song::MeasureSong(SHIPPED_SONG, composition);
+  const auto levels = song::MeasureSong(ShippedSong, composition);
   ASSERT_TRUE(levels.has_value());
   EXPECT_EQ(levels->channels, 4);
   EXPECT_GE(levels->durationSeconds, 90.0);
@@ -36,7 +37,7 @@ TEST(ShippedSong, FourChannelsLongEnoughNeverClipsNoSilentSection) {
 }
 
 TEST(ShippedSong, SoundsFromItsFirstRow) {
-  const auto rendered = music::RenderSongOnce(SHIPPED_SONG, song::CheckRate);
+  const auto rendered = music::RenderSongOnce(ShippedSong, song::CheckRate);
   ASSERT_TRUE(rendered.has_value());
   const std::size_t tenthOfASecond = 2 * song::CheckRate / 10;
   ASSERT_GE(rendered->stereo.size(), tenthOfASecond);
