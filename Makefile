@@ -2,8 +2,10 @@
 JOBS  ?= $(shell nproc)
 BIN   := build/bin
 DATA  := quovaintro/data
+# Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
+XVFB  := xvfb-run -a -s "-screen 0 1024x768x24"
 
-.PHONY: run blobs flightdesk test asan-test bench frames build bootstrap
+.PHONY: run blobs flightdesk test asan-test clang-test bench frames build bootstrap
 
 run: build
 	cd $(DATA) && ../../$(BIN)/quovaintro
@@ -14,14 +16,18 @@ blobs: build
 flightdesk: build
 	$(BIN)/flightdesk
 
-# Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
 test: build
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset release -j $(JOBS)
+	$(XVFB) ctest --preset release -j $(JOBS)
 
 asan-test: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset asan -j $(JOBS)
+	$(XVFB) ctest --preset asan -j $(JOBS)
+
+clang-test: bootstrap
+	cmake --preset clang >/dev/null
+	cmake --build --preset clang
+	$(XVFB) ctest --preset clang -j $(JOBS)
 
 bench: build
 	$(BIN)/bench
