@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "display/VornGFX.h"
 #include "testing/headless.h"
@@ -83,41 +85,37 @@ TEST_F(Blt, RectanglesFollowTheNearestNeighbourRule) {
   }
 }
 
-TEST_F(Blt, WholeSurfacesAtTwiceTheSizeDoubleEveryPixel) {
-  VornGFX gfx(800, 600, 32, 1, 2);
-  IDirectDrawSurface7* source = nullptr;
-  gfx.CreateSurface(400, 300, &source);
-  FillDistinct(source);
-  gfx.Blt(gfx.BackBuffer, source);
-  for (int y = 0; y < 300; ++y) {
-    for (int x = 0; x < 400; ++x) {
-      std::uint32_t pixel = test::PixelAt(*source, x, y);
-      ASSERT_TRUE(test::PixelAt(*gfx.BackBuffer, 2 * x, 2 * y) == pixel &&
-                  test::PixelAt(*gfx.BackBuffer, 2 * x + 1, 2 * y) == pixel &&
-                  test::PixelAt(*gfx.BackBuffer, 2 * x, 2 * y + 1) == pixel &&
-                  test::PixelAt(*gfx.BackBuffer, 2 * x + 1, 2 * y + 1) == pixel)
-          << "source pixel (" << x << ", " << y << ")";
-    }
-  }
-  gfx.ReleaseSurface(source);
-}
-
-TEST_F(Blt, WholeSurfacesAtANonIntegerScale) {
-  // 300 columns over 800: destination column x takes source column (2x + 1) * 300 / 1600.
-  VornGFX gfx(800, 600, 32, 1, 2);
-  IDirectDrawSurface7* source = nullptr;
-  gfx.CreateSurface(300, 300, &source);
-  FillDistinct(source);
-  gfx.Blt(gfx.BackBuffer, source);
-  const struct {
+// The two-surface form: the whole source onto the whole back buffer by the same rule, and a
+// few pixels worked out by hand. At exactly twice the size every pixel is doubled; 300
+// columns over 800 put source column (2x + 1) * 300 / 1600 at column x.
+TEST_F(Blt, WholeSurfacesFollowTheRuleOverTheWholeBackBuffer) {
+  struct Sample {
     int x, y, sourceX, sourceY;
-  } samples[] = {{0, 0, 0, 0}, {2, 1, 0, 0},         {3, 2, 1, 1},
-                 {5, 3, 2, 1}, {799, 599, 299, 299}, {400, 300, 150, 150}};
-  for (const auto& s : samples) {
-    EXPECT_EQ(test::PixelAt(*gfx.BackBuffer, s.x, s.y), test::PixelAt(*source, s.sourceX, s.sourceY))
-        << s.x << ", " << s.y;
+  };
+  const struct {
+    int width, height;
+    std::vector<Sample> samples;
+  } cases[] = {
+      {400, 300, {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 1, 0}, {799, 599, 399, 299}, {401, 300, 200, 150}}},
+      {300,
+       300,
+       {{0, 0, 0, 0}, {2, 1, 0, 0}, {3, 2, 1, 1}, {5, 3, 2, 1}, {799, 599, 299, 299}, {400, 300, 150, 150}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    VornGFX gfx(800, 600, 32, 1, 2);
+    IDirectDrawSurface7* source = nullptr;
+    gfx.CreateSurface(std::uint16_t(c.width), std::uint16_t(c.height), &source);
+    FillDistinct(source);
+    gfx.Blt(gfx.BackBuffer, source);
+    ExpectRule({"whole", c.width, c.height, {0, 0, c.width, c.height}, 800, 600, {0, 0, 800, 600}}, source,
+               gfx.BackBuffer);
+    for (const Sample& s : c.samples) {
+      EXPECT_EQ(test::PixelAt(*gfx.BackBuffer, s.x, s.y), test::PixelAt(*source, s.sourceX, s.sourceY))
+          << s.x << ", " << s.y;
+    }
+    gfx.ReleaseSurface(source);
   }
-  gfx.ReleaseSurface(source);
 }
 
 TEST_F(Blt, EmptyRectanglesAndSourcesOutsideTheirSurfaceCopyNothing) {
