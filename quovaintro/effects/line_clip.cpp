@@ -1,10 +1,5 @@
 #include "quovaintro/effects/line_clip.h"
 
-std::int32_t ClipMinX = 0;
-std::int32_t ClipMinY = 0;
-std::int32_t ClipMaxX = 0;
-std::int32_t ClipMaxY = 0;
-
 namespace effects {
 namespace {
 
@@ -89,7 +84,3 @@ int ClipSegment(const ClipBounds& bounds, std::int32_t& x1, std::int32_t& y1, st
 }
 
 }  // namespace effects
-
-int ClipLine(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_t& y2) {
-  return effects::ClipSegment({ClipMinX, ClipMinY, ClipMaxX, ClipMaxY}, x1, y1, x2, y2);
-}

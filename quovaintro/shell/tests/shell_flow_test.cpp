@@ -9,10 +9,7 @@
 #include "display/headless.h"
 #include "platform/music/headless.h"
 #include "platform/win32/headless.h"
-#include "quovaintro/render3d/cube_pass.h"
-#include "quovaintro/render3d/triangle_fill.h"
-#include "quovaintro/shell/shell.h"
-#include "quovaintro/state/intro_state.h"
+#include "quovaintro/shell/program_state.h"
 
 namespace {
 
