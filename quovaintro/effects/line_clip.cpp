@@ -3,10 +3,8 @@
 namespace effects {
 namespace {
 
-constexpr int Above = 8;
-constexpr int Below = 4;
-constexpr int Left = 1;
-constexpr int Right = 2;
+// The bits of a region code: a horizontal part and a vertical part added together.
+enum RegionBit : int { Left = 1, Right = 2, Below = 4, Above = 8 };
 
 int RegionCode(const ClipBounds& b, std::int64_t x, std::int64_t y) {
   int code = 0;

@@ -1,5 +1,5 @@
 // Every program-wide variable of the intro, in the order the program sets them up, then
-// those that carry from frame to frame. Start-up creates them and shutdown gives them
+// those the frames work in and carry over. Start-up creates them and shutdown gives them
 // back; nothing else does. The cube scene, which only the renderer reads and writes, is
 // in render3d/cube_scene.h.
 #pragma once
@@ -30,7 +30,7 @@ extern IDirectDrawSurface7* BlankSurf;     // 400 x 300, black: the strip's band
 extern IDirectDrawSurface7* FadeSurf;      // 400 x 300, the fade
 extern IDirectDrawSurface7* IrisSurf;      // 800 x 600, the wobble at screen size
 
-// The thirteen surfaces in the order start-up creates them; shutdown releases them in it.
+// The thirteen surfaces in the order start-up creates them and shutdown releases them.
 struct IntroSurface {
   IDirectDrawSurface7** surface;
   std::uint16_t width, height;
@@ -53,5 +53,5 @@ extern int RunState;                // 0 before start-up, 1 drawing frames, 2 cl
 extern DWORD Tick;  // this frame's tick, 20 per second since StartTime
 extern std::uint8_t BlobField[effects::BlobFieldWidth * effects::BlobFieldHeight];  // the blob chain's sums
 extern std::uint8_t* RowSourceBits;  // the wobble's locked source picture, for StretchRow
-extern std::int32_t RowSourcePitch;
-extern float SpinAngle;  // the cubes' angle for the next frame, in radians
+extern std::int32_t RowSourcePitch;  // its pitch in bytes
+extern float SpinAngle;              // the cubes' angle for the next frame, in radians
