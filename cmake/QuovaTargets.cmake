@@ -30,6 +30,22 @@ function(quova_library name)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# quova_header_library(<name> <header>...)
+# A library of inline headers (paths from the root) that exposes those files and nothing else
+# of their folders.
+function(quova_header_library name)
+  add_library(${name} INTERFACE)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  foreach(header IN LISTS ARGN)
+    if(NOT IS_SYMLINK ${root}/${header})
+      get_filename_component(parent ${root}/${header} DIRECTORY)
+      file(MAKE_DIRECTORY ${parent})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${name} INTERFACE ${root})
+endfunction()
+
 # quova_test(<name> <source>... LINK <target>... [RUNS <target>...] [DISCOVERY <option>...])
 # A GoogleTest executable whose tests CTest finds by asking it. RUNS names the programs it
 # starts (built before it); DISCOVERY options go to gtest_discover_tests (PROPERTIES ...).

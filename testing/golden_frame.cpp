@@ -10,12 +10,38 @@
 
 namespace test {
 
+namespace {
+
+Image CopyFrame(const IDirectDrawSurface7& frame) {
+  Image image{frame.width, frame.height, {}};
+  for (int y = 0; y < frame.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.bits + std::intptr_t(y) * frame.pitch);
+    image.pixels.insert(image.pixels.end(), row, row + frame.width);
+  }
+  return image;
+}
+
+// 8-bit RGB, as the capture tool writes frames.
+void WritePng(const std::string& path, const Image& image) {
+  std::vector<png_byte> rgb;
+  for (std::uint32_t p : image.pixels)
+    rgb.insert(rgb.end(), {png_byte(p >> 16), png_byte(p >> 8), png_byte(p)});
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = png_uint_32(image.width);
+  png.height = png_uint_32(image.height);
+  png.format = PNG_FORMAT_RGB;
+  png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
+}
+
+}  // namespace
+
 std::string OutputPath(const std::string& name) {
   std::filesystem::create_directories(TEST_OUTPUT_DIR);
   return std::string(TEST_OUTPUT_DIR) + "/" + name;
 }
 
-std::optional<capture::Image> ReadPng(const std::string& path) {
+std::optional<Image> ReadPng(const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
@@ -25,7 +51,7 @@ std::optional<capture::Image> ReadPng(const std::string& path) {
   }
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(png));
   if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
-  capture::Image image{int(png.width), int(png.height), {}};
+  Image image{int(png.width), int(png.height), {}};
   image.pixels.reserve(rgb.size() / 3);
   for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
     image.pixels.push_back(std::uint32_t(rgb[i]) << 16 | std::uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
@@ -35,8 +61,8 @@ std::optional<capture::Image> ReadPng(const std::string& path) {
 
 std::string CompareWithGoldenImage(const IDirectDrawSurface7& frame, const std::string& goldenPath,
                                    const std::string& name) {
-  const capture::Image actual = capture::CopyFrame(frame);
-  const std::optional<capture::Image> golden = ReadPng(goldenPath);
+  const Image actual = CopyFrame(frame);
+  const std::optional<Image> golden = ReadPng(goldenPath);
   std::ostringstream message;
   if (!golden) {
     message << "cannot read the golden image " << goldenPath;
@@ -54,8 +80,8 @@ std::string CompareWithGoldenImage(const IDirectDrawSurface7& frame, const std::
   if (message.tellp() == 0) return {};
 
   const std::string stem = OutputPath(name);
-  capture::WritePng(stem + "-actual.png", actual);
-  if (golden) capture::WritePng(stem + "-expected.png", *golden);
+  WritePng(stem + "-actual.png", actual);
+  if (golden) WritePng(stem + "-expected.png", *golden);
   message << "; wrote " << stem << "-actual.png" << (golden ? " and -expected.png" : "");
   return message.str();
 }
@@ -65,7 +91,7 @@ std::string CompareWithGoldenHash(const IDirectDrawSurface7& frame, std::uint64_
   const std::uint64_t hash = display::FrameHash(frame);
   if (hash == golden) return {};
   const std::string png = OutputPath(name + ".png");
-  capture::WritePng(png, capture::CopyFrame(frame));
+  WritePng(png, CopyFrame(frame));
   std::ostringstream message;
   message << std::hex << std::setfill('0') << "the frame hashes to " << std::setw(16) << hash << ", golden "
           << std::setw(16) << golden << "; the frame is in " << png;

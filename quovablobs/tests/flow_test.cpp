@@ -4,15 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "display/headless.h"
+#include "platform/win32/headless.h"
 #include "platform/win32/state.h"
-#include "quovablobs/tests/headless_run.h"
+#include "quovablobs/blobs.h"
+#include "quovablobs/headless/blob_frames.h"
 
 namespace quovablobs {
 namespace {
 
 TEST(Flow, WindowIsTheCentredPopupOfClassVornWin) {
-  win32::EnableHeadless();
-  win32::SetTestScreen(1366, 768);
   bool seen = false;
   StartHeadless([&](int frame, const IDirectDrawSurface7&) {
     if (frame > 0) return;
@@ -33,9 +34,9 @@ TEST(Flow, WindowIsTheCentredPopupOfClassVornWin) {
     seen = true;
     win32::InjectMessage(WM_CLOSE, 0, 0);
   });
+  win32::SetTestScreen(1366, 768);
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOWDEFAULT), 0);
   EXPECT_TRUE(seen);
-  win32::SetTestScreen(1024, 768);
 }
 
 TEST(Flow, EscapeClosesAfterShutdownAndNoFrameFollows) {
@@ -103,6 +104,16 @@ TEST(Flow, CloseRequestTakesTheSamePathAndLaterPassesDrawNothing) {
   EXPECT_EQ(frames, 1);
   EXPECT_EQ(RunState, 2);
   EXPECT_EQ(Gfx, nullptr);
+}
+
+TEST(Flow, ShutdownWithoutADisplayReleasesNothing) {
+  StartHeadless();
+  int released = 0;
+  display::SetReleaseObserver([&](const IDirectDrawSurface7&) { ++released; });
+  ShutdownBlobs();
+  EXPECT_EQ(released, 0);
+  EXPECT_EQ(Gfx, nullptr);
+  display::SetReleaseObserver(nullptr);
 }
 
 }  // namespace

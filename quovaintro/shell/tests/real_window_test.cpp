@@ -1,21 +1,20 @@
 // The intro run for real: a window on the X server, sound through SDL's disk driver,
 // Escape to end it.
-#include "display/tests/real_window.h"
+#include "testing/real_window.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <thread>
 #include <vector>
 
 #include "display/VornGFX.h"
-#include "display/headless.h"
-#include "platform/win32/headless.h"
+#include "testing/headless.h"
+#include "testing/pixels.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -24,54 +23,52 @@ namespace fs = std::filesystem;
 class IntroForReal : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string why = realwindow::WhyNoScreen();
+    const std::string why = test::WhyNoScreen();
     ASSERT_TRUE(why.empty()) << why;
-    folder = fs::temp_directory_path() / ("intro-real-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   // The shipped data, less the files named.
   void CopyData(const std::vector<std::string>& leaveOut = {}) {
-    for (const auto& entry : fs::directory_iterator(DATA_DIR)) {
+    for (const auto& entry : fs::directory_iterator(SHIPPED_DATA_DIR)) {
       const std::string name = entry.path().filename();
       if (std::find(leaveOut.begin(), leaveOut.end(), name) == leaveOut.end())
-        fs::copy_file(entry.path(), folder / name);
+        fs::copy_file(entry.path(), folder.Path(name));
     }
   }
 
-  fs::path folder;
+  // The intro, started in the folder with those changes to its environment.
+  test::Command Intro(const test::Environment& environment) const {
+    return {INTRO_PATH, {}, environment, folder.Root()};
+  }
+
+  test::TemporaryFolder folder;
 };
 
 // The invitation as the intro loads it, for comparing with the screen.
 std::vector<std::uint32_t> InvitationPicture() {
-  display::EnableHeadless({});
-  win32::EnableHeadless();
+  test::StartHeadless();
   VornGFX gfx(800, 600, 32, 1, 2);
   IDirectDrawSurface7* surface = nullptr;
   gfx.CreateSurface(400, 300, &surface);
-  gfx.LoadJPEG(DATA_DIR "/invites.jpg", surface);
+  gfx.LoadJPEG(SHIPPED_DATA_DIR "/invites.jpg", surface);
   std::vector<std::uint32_t> pixels(400 * 300);
   for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 400; ++x)
-      VornGFX::GetPixel32(std::uint16_t(x), std::uint16_t(y), &pixels[y * 400 + x], surface->bits,
-                          surface->pitch);
+    for (int x = 0; x < 400; ++x) pixels[y * 400 + x] = test::PixelAt(*surface, x, y);
   gfx.ReleaseSurface(surface);
   return pixels;
 }
 
 TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEscape) {
   CopyData();
-  const fs::path audio = folder / "audio.raw";
-  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio}});
+  const std::string audio = folder.Path("audio.raw");
+  test::WindowedProgram intro(Intro({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio}}));
   const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
   ASSERT_FALSE(window.empty()) << "no window titled Zefa/KRB; errors: " << intro.Errors();
 
   // Within a few seconds the wipe has brought in more than twenty columns; further right
   // every row repeats the edge column until the edge passes.
   const std::vector<std::uint32_t> invitation = InvitationPicture();
-  realwindow::Screenshot shot;
+  test::Screenshot shot;
   int left = 0, top = 0, scale = 1;
   const auto screen = [&](int pictureX, int pictureY) {
     return shot.At(left + 2 * scale * pictureX, top + 2 * scale * pictureY);
@@ -85,7 +82,7 @@ TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEs
   bool comingIn = false;
   for (int attempt = 0; attempt < 50 && !comingIn; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto taken = realwindow::TakeScreenshot(window);
+    const auto taken = test::TakeScreenshot(window);
     ASSERT_TRUE(taken.has_value()) << "xwd took no screenshot";
     shot = *taken;
     // Full screen keeps the 800 x 600 frame's shape, centred, at a whole-number scale here.
@@ -100,7 +97,7 @@ TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEs
     for (int x = 300; x < 400; ++x) ASSERT_EQ(screen(x, y), screen(399, y)) << x << "," << y;
   EXPECT_EQ(shot.At(0, 0), 0u) << "black around the frame";
 
-  ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+  ASSERT_TRUE(test::PressKey(window, "Escape"));
   const std::optional<int> status = intro.WaitForExit(5);
   ASSERT_TRUE(status.has_value()) << "still running 5 s after Escape";
   EXPECT_EQ(*status, 0) << intro.Errors();
@@ -119,16 +116,16 @@ TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEs
 // Without its song, or without a sound device, the pictures run as ever, with no message.
 TEST_F(IntroForReal, WithoutItsSongOrASoundDeviceRunsSilentAndClosesCleanly) {
   CopyData({"quova.mod"});
-  const std::map<std::string, std::string> withoutSong = {{"SDL_AUDIODRIVER", "dummy"}};
-  const std::map<std::string, std::string> withoutDevice = {{"QUOVAINTRO_SONG", DATA_DIR "/quova.mod"},
-                                                            {"SDL_AUDIODRIVER", "alsa"},
-                                                            {"AUDIODEV", "no-such-sound-device"}};
+  const test::Environment withoutSong = {{"SDL_AUDIODRIVER", "dummy"}};
+  const test::Environment withoutDevice = {{"QUOVAINTRO_SONG", SHIPPED_DATA_DIR "/quova.mod"},
+                                           {"SDL_AUDIODRIVER", "alsa"},
+                                           {"AUDIODEV", "no-such-sound-device"}};
   for (const auto& environment : {withoutSong, withoutDevice}) {
-    realwindow::Program intro(INTRO_PATH, folder, environment);
+    test::WindowedProgram intro(Intro(environment));
     const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
     ASSERT_FALSE(window.empty()) << intro.Errors();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+    ASSERT_TRUE(test::PressKey(window, "Escape"));
     const std::optional<int> status = intro.WaitForExit(5);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
@@ -138,7 +135,7 @@ TEST_F(IntroForReal, WithoutItsSongOrASoundDeviceRunsSilentAndClosesCleanly) {
 
 TEST_F(IntroForReal, WithoutAPictureStopsWithAMessageNamingIt) {
   CopyData({"glim3.jpg"});
-  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "dummy"}});
+  test::WindowedProgram intro(Intro({{"SDL_AUDIODRIVER", "dummy"}}));
   const std::optional<int> status = intro.WaitForExit(10);
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 1);

@@ -3,15 +3,14 @@
 #include "tools/capture/capture.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "testing/child_process.h"
+#include "testing/golden_frame.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -61,30 +60,18 @@ TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   }
 }
 
+// The file as an 8-bit RGB PNG without alpha, as the tool writes them.
 capture::Image ReadPng(const std::string& path) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  EXPECT_TRUE(png_image_begin_read_from_file(&png, path.c_str())) << path;
-  EXPECT_EQ(png.format & PNG_FORMAT_FLAG_ALPHA, 0u);
-  png.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(png));
-  EXPECT_TRUE(png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr));
-  capture::Image image{int(png.width), int(png.height), {}};
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-    image.pixels.push_back(std::uint32_t(rgb[i]) << 16 | std::uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
-  }
-  return image;
+  const std::optional<test::Image> image = test::ReadPng(path);
+  EXPECT_TRUE(image.has_value()) << path << " is no 8-bit RGB PNG";
+  if (!image) return {};
+  return {image->width, image->height, image->pixels};
 }
 
 class Files : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/capture_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(directory); }
-  std::string directory;
+  test::TemporaryFolder folder;
+  const std::string directory = folder.Root();
 };
 
 TEST_F(Files, PngKeepsEveryPixelsRedGreenAndBlue) {
@@ -127,14 +114,12 @@ TEST(Sheet, HalfSizeThumbnailsInRowsOfFiveWithTheirNumbers) {
 }
 
 TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
-  std::string command = std::string(CAPTURE_PATH) + " blobs --frames 0,100..101 --png " + directory +
-                        "/png --sheet " + directory + "/sheet.png";
-  std::FILE* output = popen(command.c_str(), "r");
-  ASSERT_NE(output, nullptr);
-  std::string text;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, output)) text += buffer;
-  EXPECT_EQ(pclose(output), 0);
+  const test::ProgramResult run =
+      test::RunProgram({CAPTURE_PATH,
+                        {"blobs", "--frames", "0,100..101", "--png", directory + "/png", "--sheet",
+                         directory + "/sheet.png"}});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  const std::string& text = run.out;
   // The same frames as the golden frames of the program's own tests.
   EXPECT_EQ(text.substr(0, 40), "0 50d068f4f4b39cc5\n100 cbedc968b67f2905\n");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
@@ -146,8 +131,12 @@ TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
   capture::Image sheet = ReadPng(directory + "/sheet.png");
   EXPECT_EQ(sheet.width, 8 + 3 * (320 + 8));
 
-  EXPECT_NE(std::system((std::string(CAPTURE_PATH) + " blobs --frames 1..x 2>/dev/null").c_str()), 0);
-  EXPECT_NE(std::system((std::string(CAPTURE_PATH) + " nothing 2>/dev/null").c_str()), 0);
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"blobs", "--frames", "1..x"}, {"nothing"}}) {
+    const test::ProgramResult refused = test::RunProgram({CAPTURE_PATH, wrong});
+    EXPECT_EQ(refused.exitStatus, 2) << wrong[0];
+    EXPECT_EQ(refused.err.rfind("capture: ", 0), 0u) << refused.err;
+  }
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "display/tests/real_window.h"
+#include "testing/real_window.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -12,7 +12,7 @@
 #include <sstream>
 #include <thread>
 
-namespace realwindow {
+namespace test {
 
 namespace {
 
@@ -99,35 +99,33 @@ std::string WhyNoScreen() {
   return "";
 }
 
-Program::Program(const std::string& path, const std::string& folder,
-                 const std::map<std::string, std::string>& environment) {
+std::optional<std::pair<int, int>> ScreenSize() {
+  std::istringstream geometry(Shell("xdotool getdisplaygeometry 2>/dev/null").value_or(""));
+  std::pair<int, int> size;
+  if (geometry >> size.first >> size.second) return size;
+  return std::nullopt;
+}
+
+WindowedProgram::WindowedProgram(const Command& command) {
   char pattern[] = "/tmp/real-window-errors-XXXXXX";
   const int errors = mkstemp(pattern);
   errorFile_ = pattern;
-  pid_ = fork();
-  if (pid_ == 0) {
-    // In the sanitizer build: the system's GL driver and D-Bus library, which SDL loads and
-    // unloads again, leave blocks behind that the leak check cannot name. Our own code is
-    // leak-checked by the headless tests.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS",
-           (std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "detect_leaks=0").c_str(), 1);
-    for (const auto& [name, value] : environment) {
-      if (value.empty())
-        unsetenv(name.c_str());
-      else
-        setenv(name.c_str(), value.c_str(), 1);
-    }
-    if (chdir(folder.c_str()) != 0) _exit(126);
+  // In the sanitizer build: the system's GL driver and D-Bus library, which SDL loads and
+  // unloads again, leave blocks behind that the leak check cannot name. Our own code is
+  // leak-checked by the headless tests.
+  Command withoutLeakCheck = command;
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  withoutLeakCheck.environment.insert(
+      withoutLeakCheck.environment.begin(),
+      {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "detect_leaks=0"});
+  pid_ = StartChild(withoutLeakCheck, [&] {
     dup2(errors, STDERR_FILENO);
     if (!std::freopen("/dev/null", "r", stdin) || !std::freopen("/dev/null", "w", stdout)) _exit(126);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  });
   close(errors);
 }
 
-Program::~Program() {
+WindowedProgram::~WindowedProgram() {
   if (pid_ > 0 && !status_) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -135,7 +133,7 @@ Program::~Program() {
   std::remove(errorFile_.c_str());
 }
 
-std::string Program::WaitForWindow(const std::string& title, double seconds) {
+std::string WindowedProgram::WaitForWindow(const std::string& title, double seconds) {
   for (const auto end = After(seconds); Clock::now() < end;) {
     const auto found = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name '^" +
                              title + "$' 2>/dev/null");
@@ -147,11 +145,11 @@ std::string Program::WaitForWindow(const std::string& title, double seconds) {
   return "";
 }
 
-std::optional<int> Program::WaitForExit(double seconds) {
+std::optional<int> WindowedProgram::WaitForExit(double seconds) {
   for (const auto end = After(seconds); !status_;) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      status_ = ExitStatus(status);
     } else if (Clock::now() >= end) {
       break;
     } else {
@@ -161,7 +159,7 @@ std::optional<int> Program::WaitForExit(double seconds) {
   return status_;
 }
 
-std::string Program::Errors() const {
+std::string WindowedProgram::Errors() const {
   std::ifstream file(errorFile_, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -175,4 +173,4 @@ bool PressKey(const std::string& windowId, const std::string& key) {
   return Shell("xdotool key --window " + windowId + " " + key).has_value();
 }
 
-}  // namespace realwindow
+}  // namespace test
