@@ -10,19 +10,13 @@
 
 namespace test {
 
+using display::CopyFrame;
+using display::FrameImage;
+
 namespace {
 
-Image CopyFrame(const IDirectDrawSurface7& frame) {
-  Image image{frame.width, frame.height, {}};
-  for (int y = 0; y < frame.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.bits + std::intptr_t(y) * frame.pitch);
-    image.pixels.insert(image.pixels.end(), row, row + frame.width);
-  }
-  return image;
-}
-
 // 8-bit RGB, as the capture tool writes frames.
-void WritePng(const std::string& path, const Image& image) {
+void WritePng(const std::string& path, const FrameImage& image) {
   std::vector<png_byte> rgb;
   for (std::uint32_t p : image.pixels)
     rgb.insert(rgb.end(), {png_byte(p >> 16), png_byte(p >> 8), png_byte(p)});
@@ -41,7 +35,7 @@ std::string OutputPath(const std::string& name) {
   return std::string(TEST_OUTPUT_DIR) + "/" + name;
 }
 
-std::optional<Image> ReadPng(const std::string& path) {
+std::optional<FrameImage> ReadPng(const std::string& path) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&png, path.c_str())) return std::nullopt;
@@ -51,7 +45,7 @@ std::optional<Image> ReadPng(const std::string& path) {
   }
   std::vector<png_byte> rgb(PNG_IMAGE_SIZE(png));
   if (!png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr)) return std::nullopt;
-  Image image{int(png.width), int(png.height), {}};
+  FrameImage image{int(png.width), int(png.height), {}};
   image.pixels.reserve(rgb.size() / 3);
   for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
     image.pixels.push_back(std::uint32_t(rgb[i]) << 16 | std::uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
@@ -61,8 +55,8 @@ std::optional<Image> ReadPng(const std::string& path) {
 
 std::string CompareWithGoldenImage(const IDirectDrawSurface7& frame, const std::string& goldenPath,
                                    const std::string& name) {
-  const Image actual = CopyFrame(frame);
-  const std::optional<Image> golden = ReadPng(goldenPath);
+  const FrameImage actual = CopyFrame(frame);
+  const std::optional<FrameImage> golden = ReadPng(goldenPath);
   std::ostringstream message;
   if (!golden) {
     message << "cannot read the golden image " << goldenPath;

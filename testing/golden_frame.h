@@ -5,25 +5,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "display/frame_image.h"
 #include "display/surface.h"
 
 namespace test {
-
-// A frame's pixels, 0x00RRGGBB, rows packed top first.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-};
 
 // <build>/test-output/<name>; the folder exists.
 std::string OutputPath(const std::string& name);
 
 // An 8-bit RGB PNG without alpha (what this tree writes); nothing for a file that cannot be
 // read or is of another kind.
-std::optional<Image> ReadPng(const std::string& path);
+std::optional<display::FrameImage> ReadPng(const std::string& path);
 
 // Empty when the frame equals the golden PNG, pixel for pixel. Otherwise writes
 // <name>-actual.png and <name>-expected.png and returns a message naming the first differing

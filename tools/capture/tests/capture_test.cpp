@@ -62,10 +62,9 @@ TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
 
 // The file as an 8-bit RGB PNG without alpha, as the tool writes them.
 capture::Image ReadPng(const std::string& path) {
-  const std::optional<test::Image> image = test::ReadPng(path);
+  const std::optional<capture::Image> image = test::ReadPng(path);
   EXPECT_TRUE(image.has_value()) << path << " is no 8-bit RGB PNG";
-  if (!image) return {};
-  return {image->width, image->height, image->pixels};
+  return image.value_or(capture::Image{});
 }
 
 class Files : public testing::Test {
