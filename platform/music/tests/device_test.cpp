@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "platform/music/headless.h"
 #include "platform/music/music.h"
+#include "platform/music/song.h"
 #include "platform/music/stop_fade.h"
 
 namespace {
@@ -111,20 +113,33 @@ TEST_F(DiskAudio, SongReallyPlaysInRealTime) {
   EXPECT_GT(Rms(heard, 0, heard.size()), 0.01);
 }
 
+// Past the end of one pass the song goes on where the module's own loop says: the device
+// plays the same as a looping decoder, which a song that stopped would not.
 TEST_F(DiskAudio, SongLoopsPastItsEnd) {
   setenv("SDL_DISKAUDIODELAY", "0", 1);  // write as fast as the mixer goes
   const auto once = music::RenderSongOnce(SHIPPED_SONG, Rate);
   ASSERT_TRUE(once.has_value());
   const std::size_t songFrames = once->stereo.size() / 2;
+  auto looping = music::LoadDecoder(SHIPPED_SONG);
+  ASSERT_NE(looping, nullptr);
+  looping->set_repeat_count(-1);
+  std::vector<float> expected(2 * (songFrames + 3 * Rate));
+  for (std::size_t done = 0; done < expected.size() / 2;) {
+    const std::size_t got = looping->read_interleaved_stereo(
+        Rate, std::min<std::size_t>(4096, expected.size() / 2 - done), expected.data() + 2 * done);
+    ASSERT_GT(got, 0u);
+    done += got;
+  }
   Play(100, songFrames + 5 * Rate);
   const std::vector<float> heard = Heard();
-  ASSERT_GE(heard.size(), 2 * (songFrames + 3 * Rate));
-  // The first three seconds of the second pass sound like the first three of the first.
-  const std::size_t secondPass = 2 * songFrames;
-  const double firstRms = Rms(heard, 0, 6 * Rate);
-  const double againRms = Rms(heard, secondPass, secondPass + 6 * Rate);
-  EXPECT_GT(firstRms, 0.01);
-  EXPECT_NEAR(againRms, firstRms, 0.1 * firstRms);
+  ASSERT_GE(heard.size(), expected.size());
+  // Second by second over the three seconds after the end.
+  for (std::size_t second = 0; second < 3; ++second) {
+    const std::size_t begin = 2 * (songFrames + second * Rate);
+    const double wanted = Rms(expected, begin, begin + 2 * Rate);
+    EXPECT_GT(wanted, 0.01) << second;
+    EXPECT_NEAR(Rms(heard, begin, begin + 2 * Rate), wanted, 0.1 * wanted) << second;
+  }
 }
 
 TEST_F(DiskAudio, MasterVolumeIsAPercentageOfTheSongsLevel) {

@@ -75,4 +75,24 @@ ModSample MakeHat(bool open) {
   return {open ? "open hat" : "closed hat", ToEightBit(signal), open ? 30 : 34, 0, 0};
 }
 
+ModSample MakeCrash() {
+  const std::size_t length = Samples(1.6);
+  std::vector<double> signal(length);
+  Noise noise(0xc4a5);
+  double previous = 0;
+  for (std::size_t i = 0; i < length; ++i) {
+    const double t = double(i) / Rate;
+    const double white = noise.Next();
+    const double high = white - 0.85 * previous;  // bright, with a little body left
+    previous = white;
+    // The bell of the cymbal: a few clashing partials under the noise.
+    double ring = 0;
+    for (double frequency : {1320.0, 1870.0, 2460.0, 3190.0})
+      ring += std::sin(2 * std::numbers::pi * frequency * t) > 0 ? 0.25 : -0.25;
+    const double wash = std::exp(-t / 0.42) * (0.3 + 0.7 * std::exp(-t / 0.05));
+    signal[i] = (high + 0.18 * ring * std::exp(-t / 0.2)) * wash * Edges(i, length);
+  }
+  return {"crash", ToEightBit(signal), 40, 0, 0};
+}
+
 }  // namespace song

@@ -27,6 +27,8 @@ struct ModCell {
   int period = 0;     // Amiga period, 0 for no new note
   int effect = 0;     // 0x0..0xF
   int parameter = 0;  // 0x00..0xFF
+
+  bool operator==(const ModCell&) const = default;
 };
 
 using ModRow = std::array<ModCell, Channels>;
