@@ -116,15 +116,15 @@ const std::vector<Section>& Score() {
        {{"F", Chain, Octaves, CrashWide, "C-3 . F-3 . A-3 . . . G-3 . F-3 . E-3 . F-3 ."},
         {"G", Chain, Octaves, ArpWide, "G-3 . . . . . D-3 . B-2 . D-3 . G-3 . A-3 ."},
         {"F#", "SsSsSSSSK^.", "R.R.RRRRO^.", "01234543.^.", "C#3 . . . . . . . F#3 ^ .", 26}}},
-      // The pulse: a step up into B minor, with a crash; the bar before the wobble is cut
-      // to seven eighths.
+      // The pulse: a step up into B minor, with a crash. The pictures swell every 25 ticks,
+      // two and a half beats, and the lead's long notes fall on those swells, across the beat
+      // of the drums; the bar before the wobble is cut to seven eighths.
       {"pulse in B minor",
        26,
        44,
-       {{"Bm", BeatOpen, Bounce, CrashWide, "F#3 . . . . . E-3 . D-3 . . . C#3 . B-2 ."},
-        {"G", Beat, Bounce, ArpWide, "D-3 . . . B-2 . G-2 . . . . . B-2 . D-3 ."},
-        {"A", "K.H.S.h.K.SsSS", "R.O.R.O.R.O.RO", "02353203023532", "E-3 . . . C#3 . . . A-2 . C#3 . E-3 .",
-         35}}},
+       {{"Bm", BeatOpen, Bounce, CrashWide, "F#3 . . . . . . . . . E-3 . . . . ."},
+        {"G", Beat, Bounce, ArpWide, ". . . . D-3 . . . . . . . . . B-2 ."},
+        {"A", "K.H.S.h.K.SsSS", "R.O.R.O.R.O.RO", "02353203023532", ". . . . . . . . C#3 . . . . .", 35}}},
       // The wobble: a second theme over a pushing groove, ending in a short roll.
       {"wobble",
        26,
@@ -155,7 +155,7 @@ const std::vector<Section>& Score() {
         {"F", Drive, Octaves, ArpWide, "F-3 . . . E-3 . C-3 . . . D-3 . E-3 . F-3 ."},
         {"G", Drive, Octaves, ArpWide, "G-3 . . . . . D-3 . B-2 . D-3 . G-3 . B-3 ."},
         {"E", BeatFill, Octaves, ArpWide, "G#3 . . . . . . . E-3 . . . B-2 . . ."},
-        {"Am", "K.......S.ss", "R.......^...", "0.2.3.4.3.2.", "A-2 . . . . . . . . . ^ .", 30}}},
+        {"E", "K.......S.ss", "R.......^...", "0.2.3.4.3.2.", "G#2 . . . . . . . . . ^ .", 30}}},
       // The scroller, 45 s: four bars of arpeggio while the first lines rise, a calm theme
       // over half-time drums, a second part, two bars of ending and a turn of two beats that
       // leads back to its own start.
