@@ -12,6 +12,7 @@ constexpr int Channels = 4;
 constexpr int Rows = 64;
 constexpr int MaxSamples = 31;
 constexpr int MaxOrders = 128;
+constexpr int MaxPatterns = 64;  // "M.K." modules hold no more
 
 struct ModSample {
   std::string name;               // up to 22 characters

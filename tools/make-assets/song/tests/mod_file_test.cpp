@@ -83,6 +83,11 @@ TEST(EncodeMod, RejectsWhatTheFormatCannotHold) {
       {"32 samples", [](ModSong& m) { m.samples.resize(32); }},
       {"no order", [](ModSong& m) { m.order.clear(); }},
       {"missing pattern", [](ModSong& m) { m.order.push_back(2); }},
+      {"65 patterns",
+       [](ModSong& m) {
+         m.patterns.resize(65);
+         m.order.push_back(64);
+       }},
       {"sample 32", [](ModSong& m) { m.patterns[0][0][0].sample = 32; }},
       {"period above 12 bits", [](ModSong& m) { m.patterns[0][0][0].period = 0x1000; }},
       {"effect above F", [](ModSong& m) { m.patterns[0][0][0].effect = 0x10; }},
