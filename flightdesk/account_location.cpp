@@ -12,5 +12,6 @@ std::string accountFilePath() {
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   if (error)
     throw AccountFileError("/proc/self/exe", 0, "cannot find the program's folder: " + error.message());
+  if (executable.parent_path() == std::filesystem::path(InstalledBinFolder)) return InstalledAccountFile;
   return (executable.parent_path() / "accounts.conf").string();
 }
