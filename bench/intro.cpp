@@ -4,12 +4,12 @@
 #include <cstdint>
 
 #include "cli/installed.h"
-#include "tools/capture/intro_frames.h"
+#include "quovaintro/headless/intro_frames.h"
 
 namespace {
 
 void IntroFrame(benchmark::State& state, std::uint32_t tick) {
-  capture::IntroFrames intro(cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR);
+  IntroFrames intro(cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR);
   for (auto _ : state) {
     const IDirectDrawSurface7& frame = intro.Render(tick);
     benchmark::DoNotOptimize(frame.bits);
