@@ -13,10 +13,7 @@ namespace test {
 using display::CopyFrame;
 using display::FrameImage;
 
-namespace {
-
-// 8-bit RGB, as the capture tool writes frames.
-void WritePng(const std::string& path, const FrameImage& image) {
+bool WritePng(const std::string& path, const FrameImage& image) {
   std::vector<png_byte> rgb;
   for (std::uint32_t p : image.pixels)
     rgb.insert(rgb.end(), {png_byte(p >> 16), png_byte(p >> 8), png_byte(p)});
@@ -25,10 +22,8 @@ void WritePng(const std::string& path, const FrameImage& image) {
   png.width = png_uint_32(image.width);
   png.height = png_uint_32(image.height);
   png.format = PNG_FORMAT_RGB;
-  png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
+  return png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr) != 0;
 }
-
-}  // namespace
 
 std::string OutputPath(const std::string& name) {
   std::filesystem::create_directories(TEST_OUTPUT_DIR);

@@ -18,6 +18,9 @@ std::string OutputPath(const std::string& name);
 // read or is of another kind.
 std::optional<display::FrameImage> ReadPng(const std::string& path);
 
+// Writes an 8-bit RGB PNG, as the capture tool does; false when it cannot.
+bool WritePng(const std::string& path, const display::FrameImage& image);
+
 // Empty when the frame equals the golden PNG, pixel for pixel. Otherwise writes
 // <name>-actual.png and <name>-expected.png and returns a message naming the first differing
 // pixel (or the sizes, or the unreadable golden) and the files.

@@ -1,6 +1,7 @@
 // LoadJPEG on pictures made here with TurboJPEG's encoder.
 #include <gtest/gtest.h>
 #include <turbojpeg.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -116,9 +117,17 @@ TEST_F(LoadJpeg, UnloadablePicturesStopTheProgramNamingTheFile) {
   for (const auto& c : cases) {
     std::string path = Path(c.name);
     EXPECT_EXIT(gfx.LoadJPEG(path.c_str(), surface), testing::ExitedWithCode(1),
-                std::string("cannot load the picture \"") + path + "\": " + c.reason)
+                std::string("cannot load the picture \"") + path + "\" \\(looked in " + folder.Root() +
+                    "\\): " + c.reason)
         << c.name;
   }
+  // A name relative to the working directory: the message says which folder that was.
+  EXPECT_EXIT(
+      {
+        if (chdir(folder.Root().c_str()) == 0) gfx.LoadJPEG("missing.jpg", surface);
+      },
+      testing::ExitedWithCode(1),
+      "cannot load the picture \"missing.jpg\" \\(looked in " + folder.Root() + "\\): No such file");
   gfx.ReleaseSurface(surface);
 }
 

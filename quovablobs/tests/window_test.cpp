@@ -34,14 +34,14 @@ TEST(RealWindow, ShowsBlueBlobsFullScreenAndEndsOnEscape) {
     return (p & 0xFFFF00) != 0;
   })) << "the blobs are shades of blue only";
 
-  // Full screen: the window covers the screen, and the 640 x 480 frame sits in its middle
-  // with black bars where the screen is larger.
+  // Full screen: the window covers the screen, and the 640 x 480 frame fills it with its
+  // aspect kept: black bars at the sides of a screen wider than 4:3.
   const auto screen = test::ScreenSize();
   ASSERT_TRUE(screen.has_value()) << "xdotool does not report the screen's size";
   const auto [screenWidth, screenHeight] = *screen;
   EXPECT_EQ(shot->width, screenWidth);
   EXPECT_EQ(shot->height, screenHeight);
-  if (screenWidth > 640) {
+  if (screenWidth * 3 > screenHeight * 4) {
     EXPECT_EQ(shot->At(0, 0), 0u) << "the bar at the left is black";
   }
 
