@@ -9,8 +9,13 @@
 namespace {
 
 const capture::Subcommand subcommands[] = {
-    {"intro", "capture intro [--data DIR] --ticks LIST [--png DIR] [--sheet FILE]", capture::CaptureIntro},
+    {"intro", "capture intro [--data DIR] (--ticks LIST | --ms LIST) [--png DIR] [--sheet FILE]",
+     capture::CaptureIntro},
     {"blobs", "capture blobs --frames LIST [--png DIR] [--sheet FILE]", capture::CaptureBlobs},
+    {"video",
+     "capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless] [--size WxH] OUT\n"
+     "  capture video blobs [--fps N] [--seconds S] [--lossless] [--size WxH] OUT",
+     capture::CaptureVideo},
 };
 
 int Usage() {
