@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc)
 BIN   := build/bin
 DATA  := quovaintro/data
 
-.PHONY: run blobs flightdesk test asan-test bench frames build bootstrap
+.PHONY: run blobs flightdesk test asan-test bench frames video build bootstrap
 
 run: build
 	cd $(DATA) && ../../$(BIN)/quovaintro
@@ -28,6 +28,10 @@ bench: build
 
 frames: build
 	$(BIN)/capture intro --data $(DATA) --ticks 0,100,225,300,400,500,650,800,1000,1500 --sheet docs/intro-sheet.png
+
+# The intro as a video file, 60 frames a second, with its song.
+video: build
+	$(BIN)/capture video intro --data $(DATA) --fps 60 quova-intro.mp4
 
 build: bootstrap
 	cmake --preset release >/dev/null

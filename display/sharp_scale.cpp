@@ -43,18 +43,30 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int frameSize, int factor, int f
 
 namespace {
 
-// Each channel of the four pixels weighted by (256 - wx, wx) across and (256 - wy, wy)
-// down, rounded.
-std::uint32_t Blend(std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t bottomLeft,
-                    std::uint32_t bottomRight, std::uint32_t wx, std::uint32_t wy) {
-  std::uint32_t result = 0;
-  for (int shift = 0; shift <= 16; shift += 8) {
-    const std::uint32_t top = (topLeft >> shift & 0xFF) * (256 - wx) + (topRight >> shift & 0xFF) * wx;
-    const std::uint32_t bottom =
-        (bottomLeft >> shift & 0xFF) * (256 - wx) + (bottomRight >> shift & 0xFF) * wx;
-    result |= ((top * (256 - wy) + bottom * wy + 32768) >> 16) << shift;
+// A frame row filtered across: per output column, the pixel's four bytes (blue, green,
+// red, 0) each as (256 - wx) * left + wx * right, kept unrounded so that filtering down
+// then gives exactly the rounded two-way blend.
+void FilterAcross(const std::uint8_t* row, const std::vector<SharpScaler::Tap>& columns,
+                  std::uint16_t* across) {
+  for (const SharpScaler::Tap& column : columns) {
+    const std::uint8_t* left = row + 4 * column.first;
+    const std::uint8_t* right = row + 4 * column.second;
+    const std::uint32_t wx = std::uint32_t(column.weight);
+    for (int byte = 0; byte < 3; ++byte)
+      across[byte] = std::uint16_t(left[byte] * (256 - wx) + right[byte] * wx);
+    across[3] = 0;
+    across += 4;
   }
-  return result;
+}
+
+// One output row from two rows filtered across, weighted (256 - wy, wy) and rounded; the
+// bytes land in pixel order.
+// The pointers never overlap; saying so lets the compiler vectorise the loop.
+void FilterDown(const std::uint16_t* __restrict upper, const std::uint16_t* __restrict lower,
+                std::uint32_t wy, std::size_t bytes, std::uint8_t* __restrict out) {
+  for (std::size_t i = 0; i < bytes; ++i) {
+    out[i] = std::uint8_t((upper[i] * (256 - wy) + lower[i] * wy + 32768) >> 16);
+  }
 }
 
 }  // namespace
@@ -62,6 +74,23 @@ std::uint32_t Blend(std::uint32_t topLeft, std::uint32_t topRight, std::uint32_t
 void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                         std::int32_t outputPitch) const {
   const ScreenRect& at = placement_;
+  const std::size_t bytes = 4 * columns_.size();
+  // The two frame rows last filtered across, by their index.
+  std::vector<std::uint16_t> filtered[2] = {std::vector<std::uint16_t>(bytes),
+                                            std::vector<std::uint16_t>(bytes)};
+  int filteredRow[2] = {-1, -1};
+  auto filteredAcross = [&](int row) -> const std::uint16_t* {
+    for (int i = 0; i < 2; ++i) {
+      if (filteredRow[i] == row) return filtered[i].data();
+    }
+    const int i = filteredRow[0] < filteredRow[1] ? 0 : 1;  // rows only move down
+    FilterAcross(frame + std::intptr_t(row) * framePitch, columns_, filtered[i].data());
+    filteredRow[i] = row;
+    return filtered[i].data();
+  };
+
+  const std::uint32_t* previous = nullptr;
+  const Tap* previousTap = nullptr;
   for (int y = 0; y < outputHeight_; ++y) {
     auto* out = reinterpret_cast<std::uint32_t*>(output + std::intptr_t(y) * outputPitch);
     if (y < at.y || y >= at.y + at.height) {
@@ -70,21 +99,17 @@ void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std:
     }
     std::fill(out, out + at.x, 0u);
     std::fill(out + at.x + at.width, out + outputWidth_, 0u);
-    const Tap& row = rows_[std::size_t(y - at.y)];
-    const auto* upper = reinterpret_cast<const std::uint32_t*>(frame + std::intptr_t(row.first) * framePitch);
-    const auto* lower =
-        reinterpret_cast<const std::uint32_t*>(frame + std::intptr_t(row.second) * framePitch);
-    const std::uint32_t wy = std::uint32_t(row.weight);
     std::uint32_t* into = out + at.x;
-    for (const Tap& column : columns_) {
-      const std::uint32_t wx = std::uint32_t(column.weight);
-      if (wx == 0 && wy == 0) {
-        *into++ = upper[column.first] & 0xFFFFFF;
-      } else {
-        *into++ = Blend(upper[column.first], upper[column.second], lower[column.first], lower[column.second],
-                        wx, wy);
-      }
+    const Tap& row = rows_[std::size_t(y - at.y)];
+    if (previousTap != nullptr && previousTap->first == row.first && previousTap->second == row.second &&
+        previousTap->weight == row.weight) {
+      std::memcpy(into, previous, std::size_t(at.width) * 4);  // the same blend as the row above
+    } else {
+      FilterDown(filteredAcross(row.first), filteredAcross(row.second), std::uint32_t(row.weight), bytes,
+                 reinterpret_cast<std::uint8_t*>(into));
     }
+    previous = into;
+    previousTap = &row;
   }
 }
 

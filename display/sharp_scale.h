@@ -25,7 +25,7 @@ class SharpScaler {
   void Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
              std::int32_t outputPitch) const;
 
- private:
+ public:
   // One output column or row: the two frame pixels it blends and the second one's weight
   // in 256ths.
   struct Tap {
@@ -33,6 +33,8 @@ class SharpScaler {
     int second;
     int weight;
   };
+
+ private:
   static std::vector<Tap> Taps(int frameSize, int factor, int fittedSize);
 
   int outputWidth_;

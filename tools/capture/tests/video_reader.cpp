@@ -21,7 +21,9 @@ struct Input {
   AVFormatContext* format = nullptr;
   explicit Input(const std::string& path) {
     EXPECT_EQ(avformat_open_input(&format, path.c_str(), nullptr, nullptr), 0) << path;
-    if (format != nullptr) EXPECT_GE(avformat_find_stream_info(format, nullptr), 0) << path;
+    if (format != nullptr) {
+      EXPECT_GE(avformat_find_stream_info(format, nullptr), 0) << path;
+    }
   }
   ~Input() { avformat_close_input(&format); }
 };
@@ -69,7 +71,8 @@ FileFacts ProbeVideo(const std::string& path) {
   av_packet_free(&packet);
   for (unsigned i = 0; i < input.format->nb_streams; ++i) {
     if (of[i] != nullptr && of[i]->packets > 0)
-      of[i]->seconds = double(end[i] - first[i]) * av_q2d(input.format->streams[i]->time_base);
+      of[i]->seconds =
+          double(end[i] - std::max<std::int64_t>(first[i], 0)) * av_q2d(input.format->streams[i]->time_base);
   }
   return facts;
 }

@@ -18,7 +18,8 @@ struct StreamFacts {
   int sampleRate = 0;
   int channels = 0;
   std::int64_t packets = 0;
-  double seconds = 0;  // from the first packet's start to the last one's end
+  double seconds = 0;  // from time 0 (or a later first packet) to the last packet's end;
+                       // the encoder's lead-in before 0 is not played
 };
 
 struct FileFacts {
