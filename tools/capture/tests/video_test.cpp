@@ -2,6 +2,7 @@
 // the same clocks and to the song's off-line mix, the MP4's streams are what a player
 // expects, bad arguments write nothing, and a stopped export leaves no file behind.
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -237,6 +238,29 @@ TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
     EXPECT_EQ(run.errors.rfind("capture: ", 0), 0u) << arguments << ":\n" << run.errors;
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{}) << arguments;
   }
+}
+
+TEST_F(Video, ATerminalSeesTheProgress) {
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string out = folder + "/progress.mkv";
+    execl(CAPTURE_PATH, CAPTURE_PATH, "video", "blobs", "--lossless", "--seconds", "1", out.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string screen;
+  char buffer[1024];
+  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+    screen.append(buffer, std::size_t(got));
+  close(terminal);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(screen.find("60/60 frames"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(" fps "), std::string::npos) << screen;
+  EXPECT_NE(screen.find(" left"), std::string::npos) << screen;
 }
 
 TEST_F(Video, AStoppedExportLeavesNoFileBehind) {
