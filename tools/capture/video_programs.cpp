@@ -1,14 +1,10 @@
 #include "tools/capture/video_programs.h"
 
-#include <stdexcept>
-
-#include "display/headless.h"
 #include "platform/music/offline_mix.h"
-#include "platform/win32/headless.h"
 #include "quovablobs/blobs.h"
-#include "quovaintro/shell/shell.h"
-#include "quovaintro/state/intro_state.h"
-#include "tools/capture/intro_frames.h"
+#include "quovablobs/headless/blob_frames.h"
+#include "quovaintro/headless/intro_frames.h"
+#include "quovaintro/shell/program_state.h"
 #include "tools/capture/video_options.h"
 #include "tools/capture/video_sound.h"
 
@@ -36,31 +32,16 @@ class IntroVideo : public VideoProgram {
 
 class BlobsVideo : public VideoProgram {
  public:
-  BlobsVideo() {
-    display::EnableHeadless([this](const IDirectDrawSurface7& frame) { flipped_ = &frame; });
-    win32::EnableHeadless();
-    quovablobs::InitBlobs();
-    quovablobs::RunState = 1;
-  }
-  ~BlobsVideo() override {
-    quovablobs::RunState = 2;
-    quovablobs::ShutdownBlobs();
-    display::EnableHeadless({});
-  }
   int Width() const override { return int(quovablobs::Gfx->GetScreenX()); }
   int Height() const override { return int(quovablobs::Gfx->GetScreenY()); }
   const IDirectDrawSurface7& Render(std::int64_t frame) override {
-    quovablobs::FrameCount = std::int32_t(frame);
-    flipped_ = nullptr;
-    quovablobs::RenderFrame();
-    if (flipped_ == nullptr) throw std::logic_error("RenderFrame ended without a Flip");
-    return *flipped_;
+    return blobs_.Render(std::int32_t(frame));
   }
   bool HasSound() const override { return false; }
   void MixSound(std::size_t, float*) override {}
 
  private:
-  const IDirectDrawSurface7* flipped_ = nullptr;
+  quovablobs::BlobFrames blobs_;
 };
 
 }  // namespace

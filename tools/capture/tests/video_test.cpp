@@ -19,8 +19,8 @@
 
 #include "display/sharp_scale.h"
 #include "platform/music/offline_mix.h"
-#include "quovaintro/shell/shell.h"
-#include "tools/capture/intro_frames.h"
+#include "quovaintro/headless/intro_frames.h"
+#include "quovaintro/shell/program_state.h"
 #include "tools/capture/tests/video_reader.h"
 #include "tools/capture/video_sound.h"
 
@@ -95,7 +95,7 @@ std::string Numbers(std::int64_t count, std::int64_t (*number)(std::int64_t)) {
 // whose angle reads the clock to the millisecond, and the iris over the wobble's trails.
 constexpr int IntroFps = 7;
 constexpr int IntroSeconds = 40;
-constexpr std::int64_t IntroFrames = IntroFps * IntroSeconds;
+constexpr std::int64_t VideoFrames = IntroFps * IntroSeconds;
 
 TEST_F(Video, LosslessIntroIsCapturesFramesAtTheSameClocksAndTheSongsMix) {
   const std::string file = folder + "/intro.mkv";
@@ -107,19 +107,19 @@ TEST_F(Video, LosslessIntroIsCapturesFramesAtTheSameClocksAndTheSongsMix) {
   const capture_test::Decoded decoded = DecodeVideo(file);
 
   const Finished captured =
-      Capture("intro --ms " + Numbers(IntroFrames, [](std::int64_t n) { return n * 1000 / IntroFps; }),
+      Capture("intro --ms " + Numbers(VideoFrames, [](std::int64_t n) { return n * 1000 / IntroFps; }),
               folder + "/errors");
   ASSERT_EQ(captured.status, 0) << captured.errors;
   const std::vector<std::uint64_t> expected = Hashes(captured.output);
-  ASSERT_EQ(expected.size(), std::size_t(IntroFrames));
+  ASSERT_EQ(expected.size(), std::size_t(VideoFrames));
   ASSERT_EQ(decoded.frameHashes.size(), expected.size());
   for (std::size_t n = 0; n < expected.size(); ++n)
     EXPECT_EQ(decoded.frameHashes[n], expected[n]) << "frame " << n << " at " << n * 1000 / IntroFps << " ms";
 
   // The song as the intro's start-up loads it and sets its volume, mixed in one go.
-  capture::IntroFrames intro(DATA_DIR);
+  IntroFrames intro(DATA_DIR);
   ASSERT_NE(Song, nullptr);
-  const std::int64_t soundFrames = capture::SoundFramesBefore(IntroFrames, IntroFps);
+  const std::int64_t soundFrames = capture::SoundFramesBefore(VideoFrames, IntroFps);
   ASSERT_EQ(soundFrames, std::int64_t(IntroSeconds) * capture::SoundRate);
   std::vector<float> mix(std::size_t(2 * soundFrames));
   music::OfflineMix(Song, capture::SoundRate).Read(std::size_t(soundFrames), mix.data());
