@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/sharp_scale.h"
+#include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
 #include "tools/capture/video_encoder.h"
@@ -73,11 +74,18 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
     std::unique_ptr<VideoProgram> program =
         options.program == "intro" ? StartIntroVideo(options.dataFolder, options.fps) : StartBlobsVideo();
     if (options.program == "intro" && !program->HasSound())
-      std::fprintf(stderr, "capture: the intro's song did not load; the video has no sound\n");
+      std::fprintf(stderr, "capture: the intro's song %s did not load; the video has no sound\n",
+                   SongFile.c_str());
     if (Interrupted()) return InterruptedStatus();
-    PendingFile file(options.output);
-    if (!WriteVideo(options, *program, file.TemporaryPath())) return InterruptedStatus();
-    file.Commit();
+    // Checked before start-up already; this catches what the permissions did not show.
+    std::optional<PendingFile> file;
+    try {
+      file.emplace(options.output);
+    } catch (const std::exception& unwritable) {
+      return UsageError(unwritable.what());
+    }
+    if (!WriteVideo(options, *program, file->TemporaryPath())) return InterruptedStatus();
+    file->Commit();
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "capture: %s\n", failure.what());
     return 1;

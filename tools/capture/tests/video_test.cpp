@@ -230,6 +230,7 @@ TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
       "video intro --data " + folder + "/no-such-data " + out,
       "video intro " + folder + "/no/such/folder/out.mp4",
       "video intro " + folder,
+      "video blobs /proc/out.mp4",  // permissions that do not tell: the system's own folder refuses files
   };
   for (const std::string& arguments : cases) {
     const Finished run = Capture(arguments, "/tmp/video_test_errors_" + std::to_string(getpid()));
