@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/installed.h"
 #include "display/sharp_scale.h"
 #include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
@@ -67,7 +68,8 @@ bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::s
 
 int CaptureVideo(const std::vector<std::string>& arguments) {
   VideoOptions options;
-  const std::string problem = ReadVideoOptions(arguments, SHIPPED_DATA_DIR, &options);
+  const std::string shippedData = cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR;
+  const std::string problem = ReadVideoOptions(arguments, shippedData, &options);
   if (!problem.empty()) return UsageError(problem);
   CatchStopSignals();
   try {
