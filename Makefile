@@ -6,7 +6,7 @@ BUILD := cmake --build --preset release
 # Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
 XVFB  := xvfb-run -a -s "-screen 0 1024x768x24"
 
-.PHONY: run blobs flightdesk test asan-test clang-test bench frames build configure bootstrap install package
+.PHONY: run blobs flightdesk test asan-test clang-test bench frames video build configure bootstrap install package
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -40,6 +40,11 @@ bench: configure
 frames: configure
 	$(BUILD) --target capture
 	$(BIN)/capture intro --data $(DATA) --ticks 0,100,225,300,400,500,650,800,1000,1500 --sheet docs/intro-sheet.png
+
+# The intro as a video file, 60 frames a second, with its song.
+video: configure
+	$(BUILD) --target capture
+	$(BIN)/capture video intro --data $(DATA) --fps 60 quova-intro.mp4
 
 build: configure
 	$(BUILD)
