@@ -79,8 +79,8 @@ constexpr std::int64_t VideoFrames = IntroFps * IntroSeconds;
 
 TEST_F(Video, LosslessIntroIsCapturesFramesAtTheSameClocksAndTheSongsMix) {
   const std::string file = folder + "/intro.mkv";
-  const test::ProgramResult run = Capture("video intro --lossless --fps " + std::to_string(IntroFps) + " --seconds " +
-                                   std::to_string(IntroSeconds) + " " + file);
+  const test::ProgramResult run = Capture("video intro --lossless --fps " + std::to_string(IntroFps) +
+                                          " --seconds " + std::to_string(IntroSeconds) + " " + file);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   EXPECT_EQ(run.err, "") << "no progress bar when standard error is not a terminal";
   const capture_test::Decoded decoded = DecodeVideo(file);
@@ -117,8 +117,7 @@ TEST_F(Video, LosslessBlobsAreCapturesStepsAndScaleSharp) {
   const std::string file = folder + "/blobs.mkv";
   const std::string scaledFile = folder + "/blobs-big.mkv";
   ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 2 " + file).exitStatus, 0);
-  ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 0.1 --size 1000x700 " + scaledFile)
-                .exitStatus,
+  ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 0.1 --size 1000x700 " + scaledFile).exitStatus,
             0);
   const test::ProgramResult captured = Capture("blobs --frames 0..59");
   ASSERT_EQ(captured.exitStatus, 0);
@@ -221,16 +220,16 @@ TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
 TEST_F(Video, ATerminalSeesTheProgress) {
   int terminal = -1, screen = -1;
   ASSERT_EQ(openpty(&terminal, &screen, nullptr, nullptr, nullptr), 0);
-  const pid_t child =
-      test::StartChild({CAPTURE_PATH, {"video", "blobs", "--lossless", "--seconds", "1", folder + "/progress.mkv"}},
-                       [&] {
-                         close(terminal);
-                         login_tty(screen);
-                       });
+  const pid_t child = test::StartChild(
+      {CAPTURE_PATH, {"video", "blobs", "--lossless", "--seconds", "1", folder + "/progress.mkv"}}, [&] {
+        close(terminal);
+        login_tty(screen);
+      });
   close(screen);
   std::string shown;
   char buffer[1024];
-  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;) shown.append(buffer, std::size_t(got));
+  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+    shown.append(buffer, std::size_t(got));
   close(terminal);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
