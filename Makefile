@@ -4,7 +4,9 @@ BIN   := build/bin
 DATA  := quovaintro/data
 BUILD := cmake --build --preset release
 # Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
-XVFB  := xvfb-run -a -s "-screen 0 1024x768x24"
+# -noreset: by default the server resets whenever its last client leaves, and a program that
+# connects during the reset is refused ("cannot open the screen").
+XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
 .PHONY: run blobs flightdesk test asan-test clang-test bench frames video build configure bootstrap install package
 

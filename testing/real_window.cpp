@@ -174,8 +174,9 @@ PrivateScreen::PrivateScreen(int width, int height) {
     if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string descriptor = std::to_string(ends[1]);
+    // -noreset: a program connecting while the server resets after its last client is refused.
     execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ends[1]);
