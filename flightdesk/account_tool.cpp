@@ -3,7 +3,9 @@
 #include <unistd.h>
 
 #include <charconv>
+#include <chrono>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 #include "flightdesk/account_file.h"
 #include "flightdesk/echo_off.h"
 #include "flightdesk/password_hash.h"
+#include "flightdesk/standard_output.h"
 
 namespace {
 
@@ -28,10 +31,18 @@ constexpr char usage[] =
     "      interactive cost (opslimit 2, memlimit 64 MiB).\n"
     "      --min-cost uses libsodium's cheapest cost (opslimit 1, memlimit 8 KiB)\n"
     "      instead: for test configurations only, never for real accounts.\n"
-    "list  prints the number and user name of every account in FILE.\n";
+    "list  prints the number and user name of every account in FILE.\n"
+    "\n"
+    "A FILE that is a symbolic link has its target replaced; a FILE with several hard\n"
+    "links is refused. Changes to files of one folder wait for each other.\n"
+    "Exit status: 0 done, 1 refused or wrong use, 2 FILE or its folder cannot be read,\n"
+    "parsed or written.\n";
 
 constexpr char newFileHeader[] =
     "# flightdesk accounts, written by flightdesk-accounts: number user-name stored-password";
+
+// How long a change waits for another one to the same folder before it gives up.
+constexpr std::chrono::seconds LockPatience{30};
 
 // A refusal: the message goes to standard error and the tool ends with status 1.
 struct Refusal : std::runtime_error {
@@ -76,7 +87,8 @@ int parseAccountNumber(const std::string& text) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
   if (error != std::errc{} || stop != end)
-    throw Refusal("the account number \"" + text + "\" is not a whole number in the 32-bit range");
+    throw Refusal("the account number " + quotedForMessage(text) +
+                  " is not a whole number in the 32-bit range");
   return number;
 }
 
@@ -89,12 +101,15 @@ int setAccount(bool cheapest, const std::string& path, const std::string& number
                const std::string& userName) {
   const int number = parseAccountNumber(numberText);
   if (!isSingleWord(userName)) throw Refusal("the user name must be one word: not empty, no white space");
-  const AccountFile file = readExisting(path);
+  const std::string target = resolveLinks(path);
+  // A file that cannot be changed is refused before the password is asked for.
+  readExisting(target);
   const std::string password = readNewPassword();
   std::string stored;
   if (!hashPassword(password, cheapest ? HashCost::cheapest : HashCost::interactive, stored))
     throw Refusal("not enough memory to hash the password");
-  replaceFileAtomically(path, withAccount(file, number, userName, stored));
+  const FolderLock lock(target, LockPatience);
+  replaceFileAtomically(target, withAccount(readExisting(target), number, userName, stored));
   return 0;
 }
 
@@ -103,7 +118,7 @@ int listAccounts(const std::string& path) {
   if (!text) throw AccountFileError(path, 0, "does not exist");
   for (const AccountLine& account : parseAccountFile(path, *text).accounts)
     std::cout << account.number << ' ' << account.userName << '\n';
-  return 0;
+  return finishStandardOutput("flightdesk-accounts") ? 0 : 1;
 }
 
 }  // namespace
@@ -114,7 +129,7 @@ int runAccountTool(int argc, char** argv) {
     if (!startPasswordHashing()) throw Refusal("the password library cannot start");
     if (args.size() == 1 && args[0] == "--help") {
       std::cout << usage;
-      return 0;
+      return finishStandardOutput("flightdesk-accounts") ? 0 : 1;
     }
     if (args.size() == 2 && args[0] == "list") return listAccounts(args[1]);
     if (!args.empty() && args[0] == "set") {
@@ -128,6 +143,9 @@ int runAccountTool(int argc, char** argv) {
     return 2;
   } catch (const std::runtime_error& error) {
     std::cerr << "flightdesk-accounts: " << error.what() << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "flightdesk-accounts: not enough memory\n";
     return 1;
   }
   std::cerr << usage;

@@ -10,6 +10,10 @@
 
 extern std::vector<UserAccount> accountTable;
 extern std::array<Flight, 4> flightTable;
+// What a login checks the typed password against when no account has the typed user
+// name: a stored password at the accounts' most common cost that nothing passes, so
+// that a refusal takes as long whether or not the name exists.
+extern std::string unknownUserPassword;
 
 // Builds both tables; the accounts come from accountFilePath(). Throws AccountFileError.
 void setUpTables();
