@@ -27,14 +27,20 @@ void restoreTerminal() { tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal); }
 
 bool inForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
 
+void setHandler(int signalNumber, void (*handler)(int)) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  // A read waiting for the password goes on waiting after a stop and a continue.
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  sigaction(signalNumber, &action, nullptr);
+}
+
 void install(int signalNumber, void (*handler)(int)) {
   sigaction(signalNumber, nullptr, &previousActions[signalNumber]);
   // A signal the program was started to ignore, or that another part handles, stays so.
   if (previousActions[signalNumber].sa_handler != SIG_DFL) return;
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  sigaction(signalNumber, &action, nullptr);
+  setHandler(signalNumber, handler);
   handled[signalNumber] = true;
 }
 
@@ -54,10 +60,7 @@ void restoreAndStop(int signalNumber) {
   sigaddset(&stopping, signalNumber);
   sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
   raise(signalNumber);  // the program stops here until continued
-  struct sigaction action {};
-  action.sa_handler = restoreAndStop;
-  sigemptyset(&action.sa_mask);
-  sigaction(signalNumber, &action, nullptr);
+  setHandler(signalNumber, restoreAndStop);
   errno = savedErrno;
 }
 

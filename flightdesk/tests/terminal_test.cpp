@@ -126,7 +126,12 @@ class TerminalSession {
       signal(SIGTTOU, SIG_IGN);
       setpgid(0, 0);
       tcsetpgrp(slave, getpid());
-      signal(SIGTTOU, SIG_DFL);
+      // As a shell starts a job: every signal at its default, none blocked (the tests
+      // themselves ignore SIGPIPE).
+      for (int each = 1; each < NSIG; ++each) signal(each, SIG_DFL);
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
       for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(slave, fd);
       close(slave);
       setenv("FLIGHTDESK_ACCOUNTS", accounts.c_str(), 1);
