@@ -32,14 +32,19 @@ function(quova_fuzz_target)
   target_link_options(${FUZZ_NAME} PRIVATE -fsanitize=fuzzer)
   add_dependencies(fuzz-targets ${FUZZ_NAME})
 
+  # libFuzzer adds what it finds to its first folder: the short pass starts from an empty
+  # one each time, so that it sees the same inputs on every run; the long one keeps its finds.
   set(work ${CMAKE_BINARY_DIR}/fuzz-work/${FUZZ_NAME})
-  file(MAKE_DIRECTORY ${work})
-  set(common -timeout=${FuzzInputSeconds} -print_final_stats=1 ${work} ${FUZZ_CORPUS})
-  add_test(NAME fuzz/${FUZZ_NAME} COMMAND ${FUZZ_NAME} -seed=1 -runs=${FuzzShortRuns} ${common})
+  set(crashes ${CMAKE_BINARY_DIR}/fuzz-crashes)
+  file(MAKE_DIRECTORY ${work} ${crashes})
+  set(options -timeout=${FuzzInputSeconds} -print_final_stats=1 -artifact_prefix=${crashes}/${FUZZ_NAME}-)
+  add_test(NAME fuzz/${FUZZ_NAME}
+           COMMAND sh -c "rm -rf \"$1\" && mkdir \"$1\" && exec \"$0\" -seed=1 -runs=${FuzzShortRuns} \"$@\""
+                   $<TARGET_FILE:${FUZZ_NAME}> ${work}-short ${FUZZ_CORPUS} ${options})
   set_tests_properties(fuzz/${FUZZ_NAME} PROPERTIES LABELS fuzz-short)
   add_test(NAME fuzz-long/${FUZZ_NAME}
            COMMAND sh -c "exec \"$0\" -max_total_time=\${FUZZ_SECONDS:-60} \"$@\""
-                   $<TARGET_FILE:${FUZZ_NAME}> ${common})
+                   $<TARGET_FILE:${FUZZ_NAME}> ${work} ${FUZZ_CORPUS} ${options})
   # Bounded by -max_total_time, not by ctest's default timeout.
   set_tests_properties(fuzz-long/${FUZZ_NAME} PROPERTIES LABELS fuzz-long TIMEOUT 86400)
 endfunction()

@@ -35,9 +35,11 @@ void setUpTables() {
   setUpFlightTable();
 }
 
-void setUpAccountTable(const std::string& path) {
+void setUpAccountTable(const std::string& path) { fillAccountTable(loadAccounts(path)); }
+
+void fillAccountTable(const std::vector<AccountLine>& lines) {
   accountTable.clear();
-  for (const AccountLine& line : loadAccounts(path)) {
+  for (const AccountLine& line : lines) {
     UserAccount account;
     account.setUserName(line.userName);
     account.setPassword(line.storedPassword);

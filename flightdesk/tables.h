@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "flightdesk/account_file.h"
 #include "flightdesk/flight.h"
 #include "flightdesk/person.h"
 
@@ -19,5 +20,7 @@ extern std::string unknownUserPassword;
 void setUpTables();
 // The accounts of the given file, in its order.
 void setUpAccountTable(const std::string& path);
+// The given accounts, in their order.
+void fillAccountTable(const std::vector<AccountLine>& lines);
 // The four built-in flights, every seat free.
 void setUpFlightTable();

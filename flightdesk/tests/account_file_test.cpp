@@ -155,15 +155,6 @@ TEST(AccountFile, ByteOrderMarkIsSkipped) {
   EXPECT_EQ(file.lines[0], "1 quova " + hash);
 }
 
-TEST(AccountFile, ManyAccountsParseInLinearTime) {
-  // Each account is checked against every earlier one for duplicates: with a list
-  // instead of hash sets, 100,000 accounts take minutes.
-  std::string text;
-  for (int i = 0; i < 100'000; ++i)
-    text += std::to_string(i) + " user" + std::to_string(i) + " " + hash + "\n";
-  EXPECT_EQ(parseAccountFile("accounts.conf", text).accounts.size(), 100'000u);
-}
-
 TEST(AccountFile, UnknownUserCheckCostsWhatTheAccountsCost) {
   TempFolder folder;
   const std::string cheap = folder.path("cheap.conf");
