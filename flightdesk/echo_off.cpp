@@ -25,30 +25,41 @@ bool handled[NSIG];
 
 void restoreTerminal() { tcsetattr(STDIN_FILENO, TCSANOW, &savedTerminal); }
 
-bool inForeground() { return tcgetpgrp(STDIN_FILENO) == getpgrp(); }
+void silence() {
+  // In the background, changing the terminal would only stop the program again.
+  if (tcgetpgrp(STDIN_FILENO) == getpgrp()) tcsetattr(STDIN_FILENO, TCSANOW, &silentTerminal);
+}
 
-void setHandler(int signalNumber, void (*handler)(int)) {
+// Runs the action the signal had before (the default, or a sanitizer's report) with
+// the echo on.
+void restoreAndEnd(int signalNumber, siginfo_t* info, void* context) {
+  const int savedErrno = errno;
+  restoreTerminal();
+  const struct sigaction& previous = previousActions[signalNumber];
+  if (previous.sa_handler == SIG_DFL) {
+    signal(signalNumber, SIG_DFL);
+    // Blocked while this handler runs: the default action comes as it returns.
+    raise(signalNumber);
+    return;
+  }
+  if (previous.sa_flags & SA_SIGINFO)
+    previous.sa_sigaction(signalNumber, info, context);
+  else
+    previous.sa_handler(signalNumber);
+  // That handler let the program go on, and the password prompt is still waiting.
+  silence();
+  errno = savedErrno;
+}
+
+void restoreAndStop(int signalNumber);
+
+// A read waiting for the password goes on waiting after a stop and a continue.
+struct sigaction stoppingAction() {
   struct sigaction action {};
-  action.sa_handler = handler;
-  // A read waiting for the password goes on waiting after a stop and a continue.
+  action.sa_handler = restoreAndStop;
   action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
-  sigaction(signalNumber, &action, nullptr);
-}
-
-void install(int signalNumber, void (*handler)(int)) {
-  sigaction(signalNumber, nullptr, &previousActions[signalNumber]);
-  // A signal the program was started to ignore, or that another part handles, stays so.
-  if (previousActions[signalNumber].sa_handler != SIG_DFL) return;
-  setHandler(signalNumber, handler);
-  handled[signalNumber] = true;
-}
-
-void restoreAndEnd(int signalNumber) {
-  restoreTerminal();
-  signal(signalNumber, SIG_DFL);
-  // Blocked while this handler runs: the default action comes as it returns.
-  raise(signalNumber);
+  return action;
 }
 
 void restoreAndStop(int signalNumber) {
@@ -60,15 +71,35 @@ void restoreAndStop(int signalNumber) {
   sigaddset(&stopping, signalNumber);
   sigprocmask(SIG_UNBLOCK, &stopping, nullptr);
   raise(signalNumber);  // the program stops here until continued
-  setHandler(signalNumber, restoreAndStop);
+  const struct sigaction again = stoppingAction();
+  sigaction(signalNumber, &again, nullptr);
   errno = savedErrno;
 }
 
 void silenceAgain(int) {
   const int savedErrno = errno;
-  // In the background, changing the terminal would only stop the program again.
-  if (inForeground()) tcsetattr(STDIN_FILENO, TCSANOW, &silentTerminal);
+  silence();
   errno = savedErrno;
+}
+
+// Gives the signal our action; one the program was started to ignore stays ignored,
+// and with `onlyDefault` one that another part of the program handles stays with it.
+void install(int signalNumber, struct sigaction action, bool onlyDefault) {
+  struct sigaction& previous = previousActions[signalNumber];
+  sigaction(signalNumber, nullptr, &previous);
+  if (previous.sa_handler == SIG_IGN || (onlyDefault && previous.sa_handler != SIG_DFL)) return;
+  // A handler for a stack overflow needs the alternate stack the earlier one was given.
+  action.sa_flags |= previous.sa_flags & SA_ONSTACK;
+  sigaction(signalNumber, &action, nullptr);
+  handled[signalNumber] = true;
+}
+
+void installEnding(int signalNumber) {
+  struct sigaction action {};
+  action.sa_sigaction = restoreAndEnd;
+  action.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  install(signalNumber, action, false);
 }
 
 sigset_t allHandled() {
@@ -86,11 +117,14 @@ EchoOff::EchoOff() {
   active = true;
   silentTerminal = savedTerminal;
   silentTerminal.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-  for (const int signalNumber : EndingSignals) install(signalNumber, restoreAndEnd);
-  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber)
-    install(signalNumber, restoreAndEnd);
-  for (const int signalNumber : StoppingSignals) install(signalNumber, restoreAndStop);
-  install(SIGCONT, silenceAgain);
+  for (const int signalNumber : EndingSignals) installEnding(signalNumber);
+  for (int signalNumber = SIGRTMIN; signalNumber <= SIGRTMAX; ++signalNumber) installEnding(signalNumber);
+  for (const int signalNumber : StoppingSignals) install(signalNumber, stoppingAction(), true);
+  struct sigaction continuing {};
+  continuing.sa_handler = silenceAgain;
+  continuing.sa_flags = SA_RESTART;
+  sigemptyset(&continuing.sa_mask);
+  install(SIGCONT, continuing, true);
   // TCSANOW keeps what was typed ahead; TCSAFLUSH would throw it away.
   tcsetattr(STDIN_FILENO, TCSANOW, &silentTerminal);
 }

@@ -15,6 +15,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizer = true;
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+
 // What the session's leader saw happen to the program: it stopped, or it ended.
 struct JobEvent {
   bool stopped;
@@ -232,7 +238,10 @@ TEST_F(TerminalTest, EchoComesBackOnEverySignalThatEndsTheProgram) {
     ASSERT_TRUE(session.echoBecomes(false));
     kill(session.programId(), signal);
     const int status = session.waitForExit();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << " " << status;
+    if (AddressSanitizer && signal == SIGSEGV)  // its report ends the program with status 1
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    else
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << " " << status;
     EXPECT_TRUE(session.echoIsOn()) << strsignal(signal);
   }
 }
