@@ -125,8 +125,9 @@ FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patien
     }
     if (std::chrono::steady_clock::now() >= deadline) {
       close(fd);
-      throw std::runtime_error(path + ": another change to the accounts in " + folder + " took longer than " +
-                               std::to_string(patience.count() / 1000) + " seconds; nothing changed");
+      throw std::runtime_error(folder +
+                               ": another change to its accounts still holds the folder's lock after " +
+                               std::to_string(patience.count()) + " ms; nothing changed");
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }

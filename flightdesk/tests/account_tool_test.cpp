@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
+#include "flightdesk/account_edit.h"
 #include "flightdesk/tests/test_support.h"
 #include "flightdesk/tests/transcript_texts.h"
 
@@ -252,6 +254,32 @@ TEST(AccountTool, LostOutputIsAnError) {
         << result.err;
     EXPECT_EQ(result.exitStatus, 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FolderLock, SecondChangeWaitsThenGivesUpWithAMessage) {
+  TempFolder folder;
+  const std::string file = folder.path("accounts.conf");
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const FolderLock first(file, std::chrono::milliseconds(0));
+    try {
+      const FolderLock second(file, std::chrono::milliseconds(200));
+      ADD_FAILURE() << "two holders of one folder's lock";
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what())
+                    .find("another change to the accounts in " +
+                          folder.path("").substr(0, folder.path("").size() - 1)),
+                std::string::npos)
+          << error.what();
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  }
+  // Free again once the first holder is gone.
+  EXPECT_NO_THROW(FolderLock(file, std::chrono::milliseconds(0)));
 }
 
 }  // namespace
