@@ -270,11 +270,11 @@ TEST(FolderLock, SecondChangeWaitsThenGivesUpWithAMessage) {
       const FolderLock second(file, std::chrono::milliseconds(200));
       ADD_FAILURE() << "two holders of one folder's lock";
     } catch (const std::runtime_error& error) {
-      EXPECT_NE(std::string(error.what())
-                    .find("another change to the accounts in " +
-                          folder.path("").substr(0, folder.path("").size() - 1)),
-                std::string::npos)
-          << error.what();
+      const std::string folderName = std::filesystem::path(file).parent_path().string();
+      EXPECT_EQ(std::string(error.what()),
+                folderName +
+                    ": another change to its accounts still holds the folder's lock after 200 ms; "
+                    "nothing changed");
     }
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
   }
