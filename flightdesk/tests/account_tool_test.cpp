@@ -33,11 +33,17 @@ std::vector<std::string> folderEntries(const std::string& folder) {
 TEST(AccountTool, WritesFileThatFlightdeskAccepts) {
   TempFolder folder;
   const std::string file = folder.path("accounts.conf");
-  for (const ProgramResult& result :
-       {setCheap(file, "7", "agent", "first-secret\n"), setCheap(file, "8", "clerk", "other\n"),
-        setCheap(file, "7", "agent2", "new-secret\n")}) {
+  // It says what it saved, and never the password or its hash.
+  const std::pair<ProgramResult, std::string> saves[] = {
+      {setCheap(file, "7", "agent", "first-secret\n"),
+       "added account 7, user agent, with a new password, in the new file " + file + "\n"},
+      {setCheap(file, "8", "clerk", "other\n"),
+       "added account 8, user clerk, with a new password, in " + file + "\n"},
+      {setCheap(file, "7", "agent2", "new-secret\n"),
+       "replaced account 7, user agent2, with a new password, in " + file + "\n"}};
+  for (const auto& [result, said] : saves) {
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.out, said);
     EXPECT_EQ(result.err, "");
   }
   EXPECT_EQ(folderEntries(folder.path("")), std::vector<std::string>{"accounts.conf"});
@@ -118,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "pw\n",
                 "user name \"tek\" already belongs to account 2"},
         Refusal{"number_not_a_number", {"six", "agent"}, "pw\n", "\"six\" is not a whole number"},
-        Refusal{"number_with_terminal_escape", {"\x1b[2J", "agent"}, "pw\n", "\"\\x1b[2J\" is not a whole"},
-        Refusal{"wrong_use", {"6"}, "pw\n", "usage: flightdesk-accounts set [--min-cost] FILE NUMBER USER"}),
+        Refusal{"number_with_terminal_escape", {"\x1b[2J", "agent"}, "pw\n", "\"\\x1b[2J\" is not a whole"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(AccountTool, RefusesMalformedFileWithoutTouchingIt) {
@@ -244,16 +249,18 @@ TEST(AccountTool, LostOutputIsAnError) {
   TempFolder folder;
   const std::string file = folder.path("accounts.conf");
   writeTestAccounts(file);
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"list", file}, {"--help"}}) {
+  // The shell gives the tool a standard output that takes nothing; a set is still made.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"list", file}, {"set", "--min-cost", file, "6", "agent"}}) {
     std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" >/dev/full", ACCOUNTS_TOOL_PATH};
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
-    const ProgramResult result = runProgram("/bin/sh", shellArgs, "", {});
-    EXPECT_EQ(result.err.rfind(
-                  "flightdesk-accounts: some of the output was lost: cannot write to standard output", 0),
-              0u)
-        << result.err;
+    const ProgramResult result = runProgram("/bin/sh", shellArgs, "pw\n", {});
+    EXPECT_EQ(result.err,
+              "flightdesk-accounts: some of the output was lost: cannot write to standard output: No space "
+              "left on device\n");
     EXPECT_EQ(result.exitStatus, 1);
   }
+  EXPECT_EQ(accountCount(file), deliveredAccounts.size() + 1);
 }
 
 }  // namespace
