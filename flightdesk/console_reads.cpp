@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -31,8 +32,8 @@ void skipWhiteSpace() {
 }
 
 void dropRestOfLine() {
-  while (takeChar() != '\n') {
-  }
+  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  if (std::cin.eof()) throw InputEnded{};
 }
 
 // Reads sign and digits; false when there is no digit or the value does not fit an int.
