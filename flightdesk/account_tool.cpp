@@ -15,6 +15,7 @@
 #include "cli/command_line.h"
 #include "flightdesk/account_edit.h"
 #include "flightdesk/account_file.h"
+#include "flightdesk/console_reads.h"
 #include "flightdesk/echo_off.h"
 #include "flightdesk/password_hash.h"
 #include "flightdesk/standard_output.h"
@@ -62,9 +63,18 @@ struct Refusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// One line of at most MaxAnswerBytes, without its line end; nothing at the end of input.
 std::optional<std::string> readLine() {
   std::string line;
-  if (!std::getline(std::cin, line)) return std::nullopt;
+  for (int c = std::cin.get(); c != '\n'; c = std::cin.get()) {
+    if (c == std::char_traits<char>::eof()) {
+      if (line.empty()) return std::nullopt;
+      break;
+    }
+    if (line.size() == MaxAnswerBytes)
+      throw Refusal("the password is longer than " + std::to_string(MaxAnswerBytes >> 20) + " MiB");
+    line += static_cast<char>(c);
+  }
   return line;
 }
 

@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"password_with_blank", {"6", "agent"}, "two words\n", "the password must be one word"},
         Refusal{"password_with_tab", {"6", "agent"}, "two\twords\n", "the password must be one word"},
         Refusal{"no_password", {"6", "agent"}, "", "no password given"},
+        Refusal{"password_beyond_1_mib", {"6", "agent"}, std::string(3 << 20, 'p'), "longer than 1 MiB"},
         Refusal{"empty_user_name", {"6", ""}, "pw\n", "the user name must be one word"},
         Refusal{"user_name_with_blank", {"6", "an agent"}, "pw\n", "the user name must be one word"},
         Refusal{"user_name_of_other_account",
