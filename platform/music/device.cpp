@@ -1,8 +1,6 @@
 // The audio device: opened by FSOUND_Init, fed by the callback below, closed by FSOUND_Close.
 #include <SDL.h>
 
-#include <algorithm>
-
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
 #include "platform/music/quiet_alsa.h"
@@ -15,28 +13,15 @@ namespace {
 constexpr int Channels = 2;
 constexpr Uint16 FramesPerBuffer = 1024;
 
-// Runs on SDL's audio thread with the device lock held: sums every playing song, a work
-// buffer at a time.
-void MixPlaying(void* /*userdata*/, Uint8* stream, int bytes) {
-  MusicPlatform& platform = Platform();
-  auto* out = reinterpret_cast<float*>(stream);
-  const std::size_t frames = std::size_t(bytes) / (Channels * sizeof(float));
-  std::fill(out, out + frames * Channels, 0.0f);
-  float* work = platform.scratch.data();
-  const std::size_t workFrames = platform.scratch.size() / Channels;
-  for (FMUSIC_MODULE* song : platform.playing) {
-    for (std::size_t done = 0; done < frames;) {
-      const std::size_t want = std::min(workFrames, frames - done);
-      const std::size_t got = song->decoder->read_interleaved_stereo(platform.mixRate, want, work);
-      float* into = out + done * Channels;
-      for (std::size_t i = 0; i < got * Channels; ++i) into[i] += work[i] * song->gain;
-      if (got < want) break;  // a song that has ended leaves silence
-      done += got;
-    }
-  }
+// Runs on SDL's audio thread with the device lock held.
+void FillStream(void* /*userdata*/, Uint8* stream, int bytes) {
+  MixPlaying(reinterpret_cast<float*>(stream), std::size_t(bytes) / (Channels * sizeof(float)));
 }
 
 }  // namespace
+
+void LockAudio() { SDL_LockAudioDevice(Platform().device); }
+void UnlockAudio() { SDL_UnlockAudioDevice(Platform().device); }
 
 }  // namespace music
 
@@ -61,7 +46,7 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
   wanted.format = AUDIO_F32SYS;
   wanted.channels = music::Channels;
   wanted.samples = music::FramesPerBuffer;
-  wanted.callback = music::MixPlaying;
+  wanted.callback = music::FillStream;
   platform.mixRate = mixRate;
   platform.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
   // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always

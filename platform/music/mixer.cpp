@@ -1,0 +1,26 @@
+#include <algorithm>
+
+#include "platform/music/platform_state.h"
+#include "platform/music/song.h"
+
+namespace music {
+
+void MixPlaying(float* out, std::size_t frames) {
+  constexpr std::size_t Channels = 2;
+  MusicPlatform& platform = Platform();
+  std::fill(out, out + frames * Channels, 0.0f);
+  float* work = platform.scratch.data();
+  const std::size_t workFrames = platform.scratch.size() / Channels;
+  for (FMUSIC_MODULE* song : platform.playing) {
+    for (std::size_t done = 0; done < frames;) {
+      const std::size_t want = std::min(workFrames, frames - done);
+      const std::size_t got = song->decoder->read_interleaved_stereo(platform.mixRate, want, work);
+      float* into = out + done * Channels;
+      for (std::size_t i = 0; i < got * Channels; ++i) into[i] += work[i] * song->gain;
+      if (got < want) break;  // a song that has ended leaves silence
+      done += got;
+    }
+  }
+}
+
+}  // namespace music
