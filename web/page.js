@@ -56,6 +56,23 @@ Module.page = (() => {
   for (let key = 48; key <= 57; ++key) knownKeys.add(key);
   for (let key = 65; key <= 90; ++key) knownKeys.add(key);
   for (let key = 112; key <= 123; ++key) knownKeys.add(key);
+  // The oldest key event not yet taken, as virtualKey | down << 16 | repeat << 17, or -1.
+  page.takeKey = () => {
+    const key = page.keys.shift();
+    return key === undefined ? -1 : key.virtualKey | key.down << 16 | key.repeat << 17;
+  };
+  page.nextFrame = () => new Promise(resolve => requestAnimationFrame(resolve));
+
+  // The page's query value of `name` in memory the caller frees, or 0 when there is none.
+  page.query = (name) => {
+    const value = new URLSearchParams(location.search).get(name);
+    if (value === null) return 0;
+    const size = lengthBytesUTF8(value) + 1;
+    const copy = _malloc(size);
+    stringToUTF8(value, copy, size);
+    return copy;
+  };
+
   function onKey(event, down) {
     if (page.state !== 'playing' || !knownKeys.has(event.keyCode)) return;
     page.keys.push({virtualKey: event.keyCode, down: down ? 1 : 0, repeat: event.repeat ? 1 : 0});

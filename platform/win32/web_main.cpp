@@ -1,6 +1,7 @@
-// The browser's entry point. "?capture=LIST" renders frames headless for checking; else
-// the page waits for a click (which also takes it full screen and lets it sound), runs
-// the program's WinMain until it ends, and offers to run it again.
+// The browser's entry point. "?capture=LIST" renders frames headless for checking and
+// "?bench" times them; otherwise the page waits for a click (which also takes it full
+// screen and lets it sound), runs the program's WinMain until it ends, and offers to run
+// it again.
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -13,14 +14,7 @@
 namespace {
 
 // The page's query value of `name`, or null; the caller frees it.
-EM_JS(char*, PageQuery, (const char* name), {
-  const value = new URLSearchParams(location.search).get(UTF8ToString(name));
-  if (value == = null) return 0;
-  const size = lengthBytesUTF8(value) + 1;
-  const copy = _malloc(size);
-  stringToUTF8(value, copy, size);
-  return copy;
-});
+EM_JS(char*, PageQuery, (const char* name), { return Module.page.query(UTF8ToString(name)); });
 
 EM_ASYNC_JS(void, WaitForClick, (const char* invitation),
             { await Module.page.waitForClick(UTF8ToString(invitation)); });
@@ -34,6 +28,10 @@ int main() {
     std::string numbers = list;
     std::free(list);
     return CapturePage(numbers);
+  }
+  if (char* bench = PageQuery("bench")) {
+    std::free(bench);
+    return BenchPage();
   }
   char commandLine[] = "";
   for (const char* invitation = "click to start";; invitation = "played \u2014 click to restart") {

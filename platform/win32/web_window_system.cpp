@@ -11,14 +11,11 @@
 namespace {
 
 // Hands the page back to the browser until it draws its next frame.
-EM_ASYNC_JS(void, WaitForNextFrame, (), { await new Promise(resolve = > requestAnimationFrame(resolve)); });
+EM_ASYNC_JS(void, WaitForNextFrame, (), { await Module.page.nextFrame(); });
 
 // The oldest key event the page has seen and not yet handed over, as
 // virtualKey | down << 16 | repeat << 17, or -1 when there is none.
-EM_JS(int, TakeKeyEvent, (), {
-  const key = Module.page.keys.shift();
-  return key == = undefined ? -1 : key.virtualKey | key.down << 16 | key.repeat << 17;
-});
+EM_JS(int, TakeKeyEvent, (), { return Module.page.takeKey(); });
 
 }  // namespace
 
