@@ -104,7 +104,12 @@ class Browser:
         """The first truthy value of `expression` within `timeout` seconds, else None."""
         deadline = time.monotonic() + timeout
         while True:
-            value = self.evaluate(expression)
+            try:  # a page still loading may not have what the expression reads yet
+                value = self.evaluate(expression)
+            except RuntimeError:
+                if time.monotonic() > deadline:
+                    raise
+                value = None
             if value or time.monotonic() > deadline:
                 return value
             time.sleep(0.05)
