@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "platform/win32/web_page.h"
-#include "tools/capture/intro_frames.h"
+#include "quovaintro/headless/intro_frames.h"
 #include "web/bench_page.h"
 #include "web/capture_page.h"
 
 int CapturePage(const std::string& list) {
-  capture::IntroFrames intro("/");  // the page's files hold the intro's data at the root
+  IntroFrames intro("/");  // the page's files hold the intro's data at the root
   return web::WriteCaptures(
-      list, capture::IntroFrames::LastTick,
+      list, IntroFrames::LastTick,
       [&](std::int64_t tick) -> const IDirectDrawSurface7& { return intro.Render(std::uint32_t(tick)); });
 }
 
@@ -22,13 +22,13 @@ int BenchPage() {
       {"intro/wipe", 100},  {"intro/fade", 225},   {"intro/linefan", 300},
       {"intro/blobs", 400}, {"intro/pulse", 500},  {"intro/wobble", 650},
       {"intro/iris", 800},  {"intro/cubes", 1000}, {"intro/scroll", 1500}};
-  std::unique_ptr<capture::IntroFrames> intro;
+  std::unique_ptr<IntroFrames> intro;
   std::vector<web::Benchmark> benchmarks;
   for (const auto& [name, tick] : phases) {
     benchmarks.push_back({name,
                           [&] {
                             intro.reset();
-                            intro = std::make_unique<capture::IntroFrames>("/");
+                            intro = std::make_unique<IntroFrames>("/");
                           },
                           [&, tick = tick] { intro->Render(tick); }});
   }

@@ -6,10 +6,9 @@
 #include <string>
 
 #include "display/frame_hash.h"
-#include "quovaintro/shell/surfaces.h"
-#include "quovaintro/state/intro_state.h"
+#include "quovaintro/headless/intro_frames.h"
+#include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
-#include "tools/capture/intro_frames.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ constexpr Golden Goldens[] = {
 };
 
 TEST(IntroFrames, GoldenFramesAtTheTicksThatMatter) {
-  capture::IntroFrames intro(DATA_DIR);
+  IntroFrames intro(DATA_DIR);
   for (const Golden& golden : Goldens) {
     const IDirectDrawSurface7& frame = intro.Render(golden.tick);
     const std::uint64_t hash = display::FrameHash(frame);
@@ -54,7 +53,7 @@ TEST(IntroFrames, GoldenFramesAtTheTicksThatMatter) {
 
 class IntroPixels : public ::testing::Test {
  protected:
-  capture::IntroFrames intro{DATA_DIR};
+  IntroFrames intro{DATA_DIR};
 };
 
 TEST_F(IntroPixels, WipeStreaksTheEdgeColumnAndEndsWithThePicture) {
