@@ -49,14 +49,15 @@ def page_bench(browser, url):
 
 
 def native_bench(tool):
-    output = subprocess.run([tool, "--benchmark_filter=floor|intro|blobs", "--benchmark_color=false"],
+    output = subprocess.run([tool, "--benchmark_filter=floor|intro|blobs", "--benchmark_repetitions=5"],
                             check=True, capture_output=True, text=True).stdout
     times = {}
     for line in output.splitlines():  # "name   <time> ns   <cpu> ns   <iterations>", in colours
         line = re.sub(r"\x1b\[[0-9;]*m", "", line)
-        match = re.match(r"^(\S+)\s+[\d.]+ \S+\s+([\d.]+) (ns|us|ms)\s", line)
-        if match:  # processor time: the machine may be busy with other work
-            times[match[1]] = float(match[2]) * {"ns": 1e-3, "us": 1, "ms": 1e3}[match[3]]
+        match = re.match(r"^(\S+)\s+([\d.]+) (ns|us|ms)\s", line)
+        if match:  # the best repetition, as the page takes its best batch
+            taken = float(match[2]) * {"ns": 1e-3, "us": 1, "ms": 1e3}[match[3]]
+            times[match[1]] = min(taken, times.get(match[1], taken))
     return times
 
 
