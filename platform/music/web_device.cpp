@@ -39,11 +39,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE float* MusicWebFill(int frames) {
 using music::MusicPlatform;
 using music::Platform;
 
-signed char FSOUND_SetHWND(HWND window) {
-  Platform().window = window;
-  return TRUE;
-}
-
 signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /*flags*/) {
   MusicPlatform& platform = Platform();
   if (platform.headless || mixRate <= 0) return FALSE;
