@@ -122,6 +122,7 @@ class LiveTest(unittest.TestCase):
         self.assertTrue(facts, "no lit pixel on the canvas within 3 s of the click")
         self.assertEqual((facts["width"], facts["height"]), (800, 600))
         self.assertEqual(browser.evaluate("document.body.dataset.state"), "playing")
+        self.assertTrue(browser.evaluate("!!document.fullscreenElement"), "the click did not go full screen")
 
         self.assertEqual(browser.wait_for("Module.page.audio?.context.state === 'running'", 3), True)
         self.assertTrue(browser.wait_for("Module.page.peak > 0.01", 5), "the music layer produced only silence")
@@ -140,6 +141,7 @@ class LiveTest(unittest.TestCase):
                          "Escape did not end the intro")
         self.assertIn("played", browser.evaluate("document.getElementById('overlay').textContent"))
         self.assertIsNone(browser.evaluate("Module.page.audio"), "the sound went on after the end")
+        self.assertTrue(browser.wait_for("!document.fullscreenElement", 3), "still full screen after the end")
         frames_after_end = browser.evaluate("Module.page.frames")
         time.sleep(0.5)
         self.assertEqual(browser.evaluate("Module.page.frames"), frames_after_end, "frames after the end")
