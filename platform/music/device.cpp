@@ -5,6 +5,7 @@
 #include "platform/music/platform_state.h"
 #include "platform/music/quiet_alsa.h"
 #include "platform/music/song.h"
+#include "platform/music/stop_fade.h"
 
 namespace music {
 
@@ -22,6 +23,13 @@ void FillStream(void* /*userdata*/, Uint8* stream, int bytes) {
 
 void LockAudio() { SDL_LockAudioDevice(Platform().device); }
 void UnlockAudio() { SDL_UnlockAudioDevice(Platform().device); }
+
+void FinishStopFades() {
+  if (Platform().device == 0) return;
+  constexpr Uint32 LongestWaitMs = 250;  // many audio buffers
+  const Uint32 start = SDL_GetTicks();
+  while (AnyFading() && SDL_GetTicks() - start < LongestWaitMs) SDL_Delay(1);
+}
 
 }  // namespace music
 
@@ -59,6 +67,7 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
 void FSOUND_Close() {
   MusicPlatform& platform = Platform();
   if (platform.device == 0) return;
+  music::FinishStopFades();
   SDL_CloseAudioDevice(platform.device);  // returns once the callback has finished
   platform.device = 0;
   platform.playing.clear();

@@ -8,6 +8,7 @@
 
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
+#include "platform/music/stop_fade.h"
 
 namespace music {
 
@@ -25,6 +26,10 @@ std::vector<float>& Output() {
 
 void LockAudio() {}
 void UnlockAudio() {}
+
+// The page's audio callback cannot run while the program waits for it, so there is
+// nothing to wait for: a fade still under way when the device closes is cut short.
+void FinishStopFades() {}
 
 }  // namespace music
 

@@ -85,6 +85,12 @@ void TakeSystemEvents() {
   if (!State().videoStarted) return;
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    // The keys that switch the display are acted on here and never reach the queue.
+    if (IsDisplayToggle(event)) {
+      const auto& toggle = State().displayToggle;
+      if (event.type == SDL_KEYDOWN && !event.key.repeat && toggle) toggle();
+      continue;
+    }
     MSG message;
     HWND window = LastLiveWindow();
     // Events that come when no window exists have nobody to go to.
