@@ -4,7 +4,7 @@ BIN   := build/bin
 DATA  := quovaintro/data
 BUILD := cmake --build --preset release
 
-.PHONY: run blobs flightdesk test asan-test bench frames video build configure bootstrap install package web serve web-test
+.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build bench frames video build configure bootstrap install package web serve web-test
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -19,13 +19,28 @@ flightdesk: configure
 	$(BIN)/flightdesk
 
 # Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
-test: build
+test: build fuzz-test
 	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset release -j $(JOBS)
 
 asan-test: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
 	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset asan -j $(JOBS)
+
+# The fuzz targets build with clang in build-fuzz/; the release build stays as it is.
+# make test runs a short fixed-seed pass of each; make fuzz fuzzes each for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+export FUZZ_SECONDS
+
+fuzz-build: bootstrap
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+
+fuzz-test: fuzz-build
+	ctest --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	ctest --preset fuzz-long -j $(JOBS)
 
 bench: configure
 	$(BUILD) --target bench
