@@ -8,7 +8,7 @@ BUILD := cmake --build --preset release
 # connects during the reset is refused ("cannot open the screen").
 XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: run blobs flightdesk test asan-test clang-test bench frames video build configure bootstrap install package
+.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build bench frames video build configure bootstrap install package web serve web-test
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -22,7 +22,7 @@ flightdesk: configure
 	$(BUILD) --target flightdesk
 	$(BIN)/flightdesk
 
-test: build
+test: build fuzz-test
 	$(XVFB) ctest --preset release -j $(JOBS)
 
 asan-test: bootstrap
@@ -34,6 +34,21 @@ clang-test: bootstrap
 	cmake --preset clang >/dev/null
 	cmake --build --preset clang
 	$(XVFB) ctest --preset clang -j $(JOBS)
+
+# The fuzz targets build with clang in build-fuzz/; the release build stays as it is.
+# make test runs a short fixed-seed pass of each; make fuzz fuzzes each for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+export FUZZ_SECONDS
+
+fuzz-build: bootstrap
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+
+fuzz-test: fuzz-build
+	ctest --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	ctest --preset fuzz-long -j $(JOBS)
 
 bench: configure
 	$(BUILD) --target bench
@@ -71,3 +86,25 @@ configure: bootstrap
 
 bootstrap:
 	@scripts/bootstrap
+
+# The browser build: both demos as pages in build-web/, with Debian's emscripten. The two
+# libraries are built for WebAssembly once, from Debian's sources, and kept in build-web/.
+WEB    := build-web
+EMENV  := NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
+PORT   ?= 8000
+
+web:
+	@scripts/bootstrap web
+	scripts/build-web-deps $(WEB)/deps-src $(WEB)/deps
+	$(EMENV) emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(EMENV) cmake --build $(WEB)
+
+serve: web
+	@echo "serving $(WEB)/ at http://127.0.0.1:$(PORT)/quovaintro.html and /quovablobs.html"
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB)
+
+# The pages in headless Chromium against the native build's frames, and played live.
+web-test: build web
+	@scripts/bootstrap browser
+	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA)
+
