@@ -106,12 +106,6 @@ Program::Program(const std::string& path, const std::string& folder,
   errorFile_ = pattern;
   pid_ = fork();
   if (pid_ == 0) {
-    // In the sanitizer build: the system's GL driver and D-Bus library, which SDL loads and
-    // unloads again, leave blocks behind that the leak check cannot name. Our own code is
-    // leak-checked by the headless tests.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS",
-           (std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "detect_leaks=0").c_str(), 1);
     for (const auto& [name, value] : environment) {
       if (value.empty())
         unsetenv(name.c_str());

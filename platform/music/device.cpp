@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
@@ -72,6 +73,9 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
     return FALSE;
   }
   platform.device = device;
+  // However the program ends, the mixing stops before anything it reads is destroyed.
+  static const bool closesAtExit = (std::atexit(FSOUND_Close), true);
+  (void)closesAtExit;
   SDL_PauseAudioDevice(device, 0);  // devices open paused
   return TRUE;
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/win32/sanitizer_support.h"
 #include "platform/win32/state.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,9 @@ int main(int argc, char** argv) {
     commandLine += argv[i];
   }
   int status = WinMain(nullptr, nullptr, commandLine.data(), SW_SHOWDEFAULT);
-  if (win32::State().videoStarted) SDL_Quit();
+  if (win32::State().videoStarted) {
+    win32::KeepGraphicsDriversForLeakReport();
+    SDL_Quit();
+  }
   return status;
 }

@@ -69,6 +69,7 @@ void StartVideo() {
     StopWithMessage("cannot open the screen (" + where + "): " + SDL_GetError());
   }
   state.videoStarted = true;
+  WatchForLostScreen();
 }
 
 void EnableHeadless() { State().headless = true; }

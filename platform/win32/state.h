@@ -68,4 +68,7 @@ bool IsLiveWindow(HWND window);
 // Starts SDL's video system once; stops the program with a message when it cannot.
 void StartVideo();
 
+// From now on a lost connection to the X server stops the program with a message.
+void WatchForLostScreen();
+
 }  // namespace win32

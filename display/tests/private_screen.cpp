@@ -1,0 +1,76 @@
+#include "display/tests/private_screen.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "display/tests/real_window.h"
+
+namespace realwindow {
+
+PrivateScreen::PrivateScreen() {
+  if (const char* display = std::getenv("DISPLAY")) {
+    hadDisplay_ = true;
+    oldDisplay_ = display;
+  }
+  int ready[2];
+  if (pipe(ready) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    close(ready[0]);
+    const std::string fd = std::to_string(ready[1]);
+    if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
+    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+           static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ready[1]);
+  // Xvfb writes its display number once it accepts connections.
+  std::string number;
+  pollfd wait{ready[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&wait, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ready[0]);
+  if (number.empty()) return;
+  name_ = ":" + number;
+  setenv("DISPLAY", name_.c_str(), 1);
+}
+
+void PrivateScreen::Kill(int signal) {
+  if (pid_ <= 0) return;
+  kill(pid_, signal);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+PrivateScreen::~PrivateScreen() {
+  Kill();
+  if (hadDisplay_)
+    setenv("DISPLAY", oldDisplay_.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+}
+
+LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder,
+                              const std::map<std::string, std::string>& environment, const std::string& title,
+                              int running, int signal) {
+  PrivateScreen screen;
+  LostScreen lost;
+  lost.display = screen.Name();
+  if (lost.display.empty()) return lost;
+  Program program(path, folder, environment);
+  lost.windowShown = !program.WaitForWindow(title, 30).empty();
+  std::this_thread::sleep_for(std::chrono::milliseconds(running));
+  screen.Kill(signal);
+  lost.status = program.WaitForExit(30);
+  lost.errors = program.Errors();
+  return lost;
+}
+
+}  // namespace realwindow
