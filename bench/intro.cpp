@@ -3,12 +3,12 @@
 
 #include <cstdint>
 
-#include "tools/capture/intro_frames.h"
+#include "quovaintro/headless/intro_frames.h"
 
 namespace {
 
 void IntroFrame(benchmark::State& state, std::uint32_t tick) {
-  capture::IntroFrames intro(SHIPPED_DATA_DIR);
+  IntroFrames intro(SHIPPED_DATA_DIR);
   for (auto _ : state) {
     const IDirectDrawSurface7& frame = intro.Render(tick);
     benchmark::DoNotOptimize(frame.bits);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "display/pixels.h"
 #include "platform/win32/win32.h"
 
 // A surface of this library. New surfaces are black.
@@ -51,20 +52,19 @@ class VornGFX {
 
   static void GetPixel32(std::uint16_t x, std::uint16_t y, std::uint32_t* colour, const std::uint8_t* bits,
                          std::int32_t pitch) {
-    *colour = *reinterpret_cast<const std::uint32_t*>(bits + y * pitch + 4 * x);
+    display::GetPixel32(x, y, colour, bits, pitch);
   }
   static void PutPixel32(std::uint16_t x, std::uint16_t y, std::uint32_t colour, std::uint8_t* bits,
                          std::int32_t pitch) {
-    *reinterpret_cast<std::uint32_t*>(bits + y * pitch + 4 * x) = colour;
+    display::PutPixel32(x, y, colour, bits, pitch);
   }
   static void PutPixel32(std::uint16_t x, std::uint16_t y, std::uint8_t red, std::uint8_t green,
                          std::uint8_t blue, std::uint8_t* bits, std::int32_t pitch) {
-    PutPixel32(x, y, Pack(red, green, blue), bits, pitch);
+    display::PutPixel32(x, y, red, green, blue, bits, pitch);
   }
-  // In the display's format, which is always 32-bit here.
   static void PutPixel(std::uint16_t x, std::uint16_t y, std::uint8_t red, std::uint8_t green,
                        std::uint8_t blue, std::uint8_t* bits, std::int32_t pitch) {
-    PutPixel32(x, y, Pack(red, green, blue), bits, pitch);
+    display::PutPixel(x, y, red, green, blue, bits, pitch);
   }
 
   // Whole source onto whole destination, scaled by nearest neighbour.
@@ -80,9 +80,6 @@ class VornGFX {
   std::uint32_t GetBpp() { return Bpp; }
 
  private:
-  static constexpr std::uint32_t Pack(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
-    return std::uint32_t(red) << 16 | std::uint32_t(green) << 8 | blue;
-  }
   struct Presenter;
   Presenter* presenter_ = nullptr;  // null when headless
   int locksHeld_ = 0;

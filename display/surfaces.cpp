@@ -39,7 +39,7 @@ int VornGFX::ReleaseSurface(IDirectDrawSurface7* surface) {
 
 void VornGFX::ClearSurf(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
                         IDirectDrawSurface7* surface) {
-  ClearSurf(Pack(red, green, blue), surface);
+  ClearSurf(display::Pack(red, green, blue), surface);
 }
 
 void VornGFX::ClearSurf(std::uint32_t colour, IDirectDrawSurface7* surface) {

@@ -13,8 +13,8 @@ float FieldGain = 40000.0f;
 
 namespace {
 
-constexpr int WindowWidth = 400;
-constexpr int WindowHeight = 300;
+// Built by start-up from FieldGain; static storage, as it is 150 kB.
+QuotientTable Quotients;
 
 // The field's loops run twice as wide where the processor has AVX2; the choice is made
 // once at start. Integer arithmetic: the pixels are the same either way.
@@ -33,7 +33,7 @@ FIELD_VECTOR_CLONES void DrawField(std::uint8_t* bits, std::int32_t pitch) {
   BlobRows(FrameCount, rows);
   std::uint8_t values[FieldWidth];
   for (int y = 0; y < FieldHeight; ++y) {
-    FieldRow(y, rows, values);
+    FieldRow(Quotients, y, rows, values);
     for (int x = 0; x < FieldWidth; ++x) {
       VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(values[x]), bits, pitch);
     }
@@ -42,76 +42,19 @@ FIELD_VECTOR_CLONES void DrawField(std::uint8_t* bits, std::int32_t pitch) {
 
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previousInstance*/, LPSTR /*commandLine*/,
-                   int showCommand) {
-  WNDCLASSEXA windowClass{};
-  windowClass.cbSize = sizeof windowClass;
-  windowClass.style = CS_HREDRAW | CS_VREDRAW;
-  windowClass.lpfnWndProc = WndProc;
-  windowClass.cbClsExtra = 0;
-  windowClass.cbWndExtra = 0;
-  windowClass.hInstance = instance;
-  windowClass.hIcon = LoadIconA(nullptr, IDI_APPLICATION);
-  windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-  windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
-  windowClass.lpszMenuName = nullptr;
-  windowClass.lpszClassName = "VornWin";
-  windowClass.hIconSm = LoadIconA(nullptr, IDI_APPLICATION);
-  RegisterClassExA(&windowClass);
-
-  MainWnd = CreateWindowExA(0, "VornWin", "Simple Window ...ayta", WS_POPUP,
-                            (GetSystemMetrics(SM_CXSCREEN) - WindowWidth) / 2,
-                            (GetSystemMetrics(SM_CYSCREEN) - WindowHeight) / 2, WindowWidth, WindowHeight,
-                            nullptr, nullptr, instance, nullptr);
-  ShowWindow(MainWnd, showCommand);
-  UpdateWindow(MainWnd);
-
-  InitBlobs();
-  RunState = 1;
-
-  // Never waits: a frame whenever no message is queued.
-  for (;;) {
-    MSG message;
-    if (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-      if (message.message == WM_QUIT) return int(message.wParam);
-      TranslateMessage(&message);
-      DispatchMessageA(&message);
-    } else if (RunState == 1) {
-      RenderFrame();
-    }
-  }
-}
-
-LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_KEYDOWN:
-      if (wParam != VK_ESCAPE) break;
-      PostMessageA(window, WM_CLOSE, 0, 0);
-      return 0;
-    case WM_CLOSE:
-      RunState = 2;  // first, so that no frame is drawn with what shutdown releases
-      ShutdownBlobs();
-      DestroyWindow(window);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      break;
-  }
-  return DefWindowProcA(window, message, wParam, lParam);
-}
-
 void InitBlobs() {
   Gfx = new VornGFX(640, 480, 32, 1, 2);
   Gfx->CreateSurface(FieldWidth, FieldHeight, &WorkSurf);
+  BuildQuotientTable(FieldGain, &Quotients);
 }
 
 void ShutdownBlobs() {
+  // Without a display there is no surface to release either.
+  if (Gfx == nullptr) return;
   Gfx->ReleaseSurface(WorkSurf);
   WorkSurf = nullptr;
-  if (Gfx != nullptr) {
-    delete Gfx;
-    Gfx = nullptr;
-  }
+  delete Gfx;
+  Gfx = nullptr;
 }
 
 void RenderFrame() {

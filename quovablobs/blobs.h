@@ -7,7 +7,7 @@
 #include "platform/win32/win32.h"
 
 // The program is a world of its own: its names stay out of the way of the intro's,
-// with which the tools link it.
+// with which the tools link it. WinMain and WndProc are in main.cpp.
 namespace quovablobs {
 
 // Program-wide state, one instance each; InitBlobs and ShutdownBlobs own it.
@@ -18,11 +18,11 @@ extern std::int32_t RunState;          // 0 before start-up, 1 drawing frames, 2
 extern std::int32_t FrameCount;        // frames shown so far: the animation's time
 extern float FieldGain;                // every blob's strength
 
-// The program's WinMain; the entry point's own WinMain calls it.
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand);
-LRESULT CALLBACK WndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// Start-up: the display object, the work surface and the field's quotient table, which is
+// built from FieldGain as it stands.
 void InitBlobs();
 void ShutdownBlobs();
+// One animation step: the field at FrameCount, scaled onto the back buffer, flipped.
 void RenderFrame();
 
 }  // namespace quovablobs

@@ -1,38 +1,22 @@
 #include "quovablobs/field.h"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
-
-#include "quovablobs/blobs.h"
 
 namespace quovablobs {
 
-namespace {
-
-struct FilledQuotientTable : QuotientTable {
-  FilledQuotientTable() {
-    for (int dy = 0; dy < FieldHeight; ++dy) {
-      for (int k = 0; k < Width; ++k) {
-        int dx = k - (FieldWidth - 1);
-        std::int32_t d = dy * dy + dx * dx + 1;
-        profile[dy][k] = std::uint8_t(std::min(int(FieldGain / float(d)), 255));
-      }
-      reach[dy] = -1;
-      for (int k = FieldWidth - 1; k < Width; ++k) {
-        if (profile[dy][k] != 0) reach[dy] = k - (FieldWidth - 1);
-      }
+void BuildQuotientTable(float gain, QuotientTable* table) {
+  for (int dy = 0; dy < FieldHeight; ++dy) {
+    for (int k = 0; k < QuotientTable::Width; ++k) {
+      int dx = k - (FieldWidth - 1);
+      std::int32_t d = dy * dy + dx * dx + 1;
+      table->profile[dy][k] = std::uint8_t(std::min(int(gain / float(d)), 255));
+    }
+    table->reach[dy] = -1;
+    for (int k = FieldWidth - 1; k < QuotientTable::Width; ++k) {
+      if (table->profile[dy][k] != 0) table->reach[dy] = k - (FieldWidth - 1);
     }
   }
-};
-
-}  // namespace
-
-const QuotientTable& Quotients() {
-  static const std::unique_ptr<FilledQuotientTable> table = std::make_unique<FilledQuotientTable>();
-  return *table;
 }
 
 void BlobRows(std::int32_t frame, int rows[BlobCount]) {

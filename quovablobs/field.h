@@ -18,22 +18,24 @@ constexpr int BlobX(int blob) { return 10 + 32 * blob; }
 void BlobRows(std::int32_t frame, int rows[BlobCount]);
 
 // One blob's quotient for every row distance and column offset, clamped at 255. Clamping
-// each quotient first changes no clamped sum, as none is negative. Built once: the field
-// then costs additions only, in loops the compiler can vectorise.
+// each quotient first changes no clamped sum, as none is negative. Built at start-up: the
+// field then costs additions only, in loops the compiler can vectorise.
 struct QuotientTable {
   static constexpr int Width = 2 * FieldWidth - 1;  // column offsets -319 .. 319
   std::uint8_t profile[FieldHeight][Width];
   // The largest column offset whose quotient is not 0 at each row distance, or -1.
   int reach[FieldHeight];
 };
-const QuotientTable& Quotients();
+// Fills the table for blobs of strength `gain`: gain / d in float, truncated, for
+// d = dy^2 + dx^2 + 1.
+void BuildQuotientTable(float gain, QuotientTable* table);
 
 // One row of field values, 0 to 255, for the blob rows of one frame. Inline, so that the
 // caller's loop over the values sees that nothing else can reach them.
-inline void FieldRow(int y, const int rows[BlobCount], std::uint8_t values[FieldWidth]) {
+inline void FieldRow(const QuotientTable& table, int y, const int rows[BlobCount],
+                     std::uint8_t values[FieldWidth]) {
   constexpr int Chunk = 16;  // a fixed-length inner loop, which the compiler vectorises
   static_assert(FieldWidth % Chunk == 0);
-  const QuotientTable& table = Quotients();
   // The sum is kept as its headroom below 255: adding q with the clamp is then taking q
   // off the headroom down to 0, max(h, q) - q, two plain vector operations.
   std::uint8_t headroom[FieldWidth];

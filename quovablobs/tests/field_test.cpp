@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "display/frame_hash.h"
-#include "quovablobs/tests/headless_run.h"
+#include "display/headless.h"
+#include "quovablobs/blobs.h"
+#include "quovablobs/headless/blob_frames.h"
 
 namespace quovablobs {
 namespace {
@@ -26,23 +28,19 @@ struct Drawn {
 };
 
 Drawn DrawFrame(std::int32_t frame) {
-  StartHeadless();
-  InitBlobs();
-  RunState = 1;
-  FrameCount = frame;
-  RenderFrame();
+  BlobFrames blobs;
+  const IDirectDrawSurface7& back = blobs.Render(frame);
   Drawn drawn;
   for (int y = 0; y < FieldHeight; ++y) {
     for (int x = 0; x < FieldWidth; ++x) drawn.field.push_back(At(WorkSurf, x, y));
   }
-  drawn.hash = display::FrameHash(*Gfx->BackBuffer);
-  ShutdownBlobs();
+  drawn.hash = display::FrameHash(back);
   return drawn;
 }
 
 // The field exactly as the program describes it: a float quotient per blob and pixel,
 // truncated, summed, clamped.
-std::vector<std::uint32_t> ReferenceField(std::int32_t t) {
+std::vector<std::uint32_t> ReferenceField(std::int32_t t, float gain = 40000.0f) {
   int centreY[10];
   for (int i = 0; i < 10; ++i) centreY[i] = int(std::sin(double(i) * double(t) * 0.1) * 100 + 120);
   std::vector<std::uint32_t> field;
@@ -52,7 +50,7 @@ std::vector<std::uint32_t> ReferenceField(std::int32_t t) {
       for (int i = 0; i < 10; ++i) {
         int cx = 10 + 32 * i;
         std::int32_t d = (centreY[i] - y) * (centreY[i] - y) + (cx - x) * (cx - x) + 1;
-        s += int(40000.0f / float(d));
+        s += int(gain / float(d));
       }
       field.push_back(std::uint32_t(s > 255 ? 255 : s));
     }
@@ -114,6 +112,15 @@ TEST(Field, GoldenFrames) {
   // Each reviewed once as a PNG from `capture blobs --frames 0,100 --png DIR`.
   EXPECT_EQ(DrawFrame(0).hash, 0x50d068f4f4b39cc5ull);    // ten blobs in a row across the middle
   EXPECT_EQ(DrawFrame(100).hash, 0xcbedc968b67f2905ull);  // scattered, two of them merging
+}
+
+TEST(Field, StartUpBuildsTheFieldFromTheGainAsItStands) {
+  for (float gain : {40000.0f, 2500.0f, 123456.0f, 40000.0f}) {
+    FieldGain = gain;
+    const Drawn drawn = DrawFrame(17);
+    EXPECT_EQ(drawn.field, ReferenceField(17, gain)) << "gain " << gain;
+  }
+  FieldGain = 40000.0f;
 }
 
 TEST(Field, FrameCountAdvancesOnePerFrame) {

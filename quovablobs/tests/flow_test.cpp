@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "display/headless.h"
+#include "platform/win32/headless.h"
 #include "platform/win32/state.h"
-#include "quovablobs/tests/headless_run.h"
+#include "quovablobs/blobs.h"
+#include "quovablobs/headless/blob_frames.h"
 
 namespace quovablobs {
 namespace {
@@ -103,6 +106,16 @@ TEST(Flow, CloseRequestTakesTheSamePathAndLaterPassesDrawNothing) {
   EXPECT_EQ(frames, 1);
   EXPECT_EQ(RunState, 2);
   EXPECT_EQ(Gfx, nullptr);
+}
+
+TEST(Flow, ShutdownWithoutADisplayReleasesNothing) {
+  StartHeadless();
+  int released = 0;
+  display::SetReleaseObserver([&](const IDirectDrawSurface7&) { ++released; });
+  ShutdownBlobs();
+  EXPECT_EQ(released, 0);
+  EXPECT_EQ(Gfx, nullptr);
+  display::SetReleaseObserver(nullptr);
 }
 
 }  // namespace

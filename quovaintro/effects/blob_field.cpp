@@ -2,46 +2,48 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
-#include "quovaintro/state/intro_state.h"
+#include "display/pixels.h"
 
-std::uint8_t BlobTable[BlobSize * BlobSize];
-std::uint8_t BlobField[BlobFieldWidth * BlobFieldHeight];
+namespace effects {
 
-void BuildBlobTable() {
+void BuildBlobTable(std::uint8_t table[BlobSize * BlobSize]) {
   for (int c = 0; c < BlobSize; ++c) {
     for (int r = 0; r < BlobSize; ++r) {
       const double dc = c - 40;
       const double dr = r - 40;
       // The 0.001 keeps the centre just below 250.
       const double brightness = 250 - 14 * std::sqrt(dc * dc + dr * dr + 0.001);
-      BlobTable[c * BlobSize + r] = std::uint8_t(std::max(0.0, brightness));
+      table[c * BlobSize + r] = std::uint8_t(std::max(0.0, brightness));
     }
   }
 }
 
-void ClearBlobField() { std::fill(std::begin(BlobField), std::end(BlobField), 0); }
+void ClearBlobField(std::uint8_t field[BlobFieldWidth * BlobFieldHeight]) {
+  std::fill_n(field, BlobFieldWidth * BlobFieldHeight, 0);
+}
 
-void StampBlob(std::int32_t x, std::int32_t y) {
+void StampBlob(const std::uint8_t table[BlobSize * BlobSize],
+               std::uint8_t field[BlobFieldWidth * BlobFieldHeight], std::int32_t x, std::int32_t y) {
   // Table and field are both column-major, so each column is one contiguous run.
   for (int c = 0; c < BlobSize; ++c) {
-    std::uint8_t* field = BlobField + (x + c) * BlobFieldHeight + y;
-    const std::uint8_t* table = BlobTable + c * BlobSize;
+    std::uint8_t* fieldColumn = field + (x + c) * BlobFieldHeight + y;
+    const std::uint8_t* tableColumn = table + c * BlobSize;
     for (int r = 0; r < BlobSize; ++r) {
-      const int sum = field[r] + table[r];
-      field[r] = std::uint8_t(std::min(sum, int(BlobFieldLimit)));
+      const int sum = fieldColumn[r] + tableColumn[r];
+      fieldColumn[r] = std::uint8_t(std::min(sum, int(BlobFieldLimit)));
     }
   }
 }
 
-void ShowBlobField() {
-  Gfx->Lock(Gfx->BackBuffer);
+void ShowBlobField(const std::uint8_t field[BlobFieldWidth * BlobFieldHeight], std::uint8_t* bits,
+                   std::int32_t pitch) {
   for (int y = 0; y < BlobFieldHeight; ++y) {
     for (int x = 0; x < BlobFieldWidth; ++x) {
-      VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), 0, 0, BlobField[x * BlobFieldHeight + y],
-                          Gfx->BackBits, Gfx->BackPitch);
+      display::PutPixel32(std::uint16_t(x), std::uint16_t(y), 0, 0, field[x * BlobFieldHeight + y], bits,
+                          pitch);
     }
   }
-  Gfx->UnLock(Gfx->BackBuffer);
 }
+
+}  // namespace effects

@@ -1,17 +1,10 @@
 #include "quovaintro/effects/line_clip.h"
 
-std::int32_t ClipMinX = 0;
-std::int32_t ClipMinY = 0;
-std::int32_t ClipMaxX = 0;
-std::int32_t ClipMaxY = 0;
-
 namespace effects {
 namespace {
 
-constexpr int Above = 8;
-constexpr int Below = 4;
-constexpr int Left = 1;
-constexpr int Right = 2;
+// The bits of a region code: a horizontal part and a vertical part added together.
+enum RegionBit : int { Left = 1, Right = 2, Below = 4, Above = 8 };
 
 int RegionCode(const ClipBounds& b, std::int64_t x, std::int64_t y) {
   int code = 0;
@@ -89,7 +82,3 @@ int ClipSegment(const ClipBounds& bounds, std::int32_t& x1, std::int32_t& y1, st
 }
 
 }  // namespace effects
-
-int ClipLine(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_t& y2) {
-  return effects::ClipSegment({ClipMinX, ClipMinY, ClipMaxX, ClipMaxY}, x1, y1, x2, y2);
-}

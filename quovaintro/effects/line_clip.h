@@ -1,17 +1,7 @@
-// Cutting a segment to the clip rectangle with four-bit region codes.
+// Cutting a segment to a rectangle with four-bit region codes.
 #pragma once
 
 #include <cstdint>
-
-// The clip rectangle, all bounds inclusive. Start-up sets it once.
-extern std::int32_t ClipMinX;
-extern std::int32_t ClipMinY;
-extern std::int32_t ClipMaxX;
-extern std::int32_t ClipMaxY;
-
-// Returns 1 and the clipped end points in place when part of the segment lies in the clip
-// rectangle; returns 0 and leaves the four values as they came when it misses it.
-int ClipLine(std::int32_t& x1, std::int32_t& y1, std::int32_t& x2, std::int32_t& y2);
 
 namespace effects {
 
@@ -19,7 +9,10 @@ struct ClipBounds {
   std::int32_t minX, minY, maxX, maxY;  // inclusive
 };
 
-// ClipLine against any rectangle; ClipLine itself uses the clip rectangle.
+// Returns 1 and the clipped end points in place when part of the segment lies in the
+// rectangle; returns 0 and leaves the four values as they came when it misses it. Each
+// crossing is worked out from the incoming end points, with integer quotients truncated
+// toward zero and negative results raised by one half.
 int ClipSegment(const ClipBounds& bounds, std::int32_t& x1, std::int32_t& y1, std::int32_t& x2,
                 std::int32_t& y2);
 

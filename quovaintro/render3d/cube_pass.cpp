@@ -1,22 +1,17 @@
 #include "quovaintro/render3d/cube_pass.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <iterator>
 
-#include "platform/win32/win32.h"
 #include "quovaintro/render3d/cube_scene.h"
 #include "quovaintro/render3d/projection.h"
 #include "quovaintro/render3d/triangle_fill.h"
-#include "quovaintro/state/intro_state.h"
 
-float SpinAngle = 0.0f;
-
-void DrawCubes() {
+void PoseCubes(float angle) {
   // With the transposed Product, world = I.Product(r).Product(placement) maps a template
   // corner to r * corner + placement offset: each cube turns about its own centre.
   Matrix4 spin;
-  spin.Rotate(SpinAngle, SpinAngle, 0.0f);
+  spin.Rotate(angle, angle, 0.0f);
   for (Matrix4& world : CubeWorld) world.SetIdentity();
   for (Matrix4& world : CubeWorld) world = world.Product(spin);
   for (int cube = 0; cube < CubeCount; ++cube) CubeWorld[cube] = CubeWorld[cube].Product(CubePlacement[cube]);
@@ -27,9 +22,9 @@ void DrawCubes() {
       ProjectToScreen(vertex.position);
     }
   }
+}
 
-  Gfx->ClearSurf(std::uint32_t(0), Gfx->BackBuffer);
-  Gfx->Lock(Gfx->BackBuffer);
+void FillFacingFaces(std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch) {
   // Corners now hold screen x, screen y and world z, so the normal's z is the sign of the
   // triangle's winding on screen.
   for (auto& faces : CubeFaces) {
@@ -39,11 +34,9 @@ void DrawCubes() {
     for (const MeshFace& face : faces) {
       const float towardsViewer =
           ViewVector.x * face.normal.x + ViewVector.y * face.normal.y + ViewVector.z * face.normal.z;
-      if (towardsViewer > 0.0f) FillTriangle(face, Gfx->BackBits, Gfx->BackPitch);
+      if (towardsViewer > 0.0f) FillTriangle(face, spanMinX, spanMaxX, bits, pitch);
     }
   }
-  Gfx->UnLock(Gfx->BackBuffer);
-
-  const DWORD elapsed = GetTickCount() - StartTime;
-  SpinAngle = elapsed * 0.001f;
 }
+
+float SpinAngleAfter(std::uint32_t elapsedMilliseconds) { return elapsedMilliseconds * 0.001f; }

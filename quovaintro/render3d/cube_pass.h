@@ -1,12 +1,18 @@
-// One frame of the cube phase: six cubes spinning in step about their own centres,
-// flat-shaded on black, drawn straight into Gfx's back buffer.
+// The cube phase's frame in its steps: pose the six cubes at an angle, fill the faces that
+// turn towards the viewer into pixel memory, and the angle of the next frame.
 #pragma once
 
-// The angle of the next frame's spin in radians: the seconds since StartTime at the end of
-// the frame before, 0 before the first frame.
-extern float SpinAngle;
+#include <cstdint>
 
-// Poses the cubes from the template, projects them, culls faces turned away from the viewer
-// and fills the rest in cube and face order. Expects BuildCubes to have run and the back
-// buffer to be unlocked; leaves it unlocked.
-void DrawCubes();
+// Overwrites every cube's world matrix and vertices from the template, turned by `angle`
+// (radians, about y and then x) about its own centre and moved to its place, and projects
+// the vertices to the screen. Expects BuildCubes to have run.
+void PoseCubes(float angle);
+
+// Works out every face's normal from its projected corners, then fills the faces turned
+// towards the viewer, in cube and face order, into bits and pitch: memory of at least
+// 800 x 600 pixels. The span tables hold 600 rows each.
+void FillFacingFaces(std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch);
+
+// The spin angle for the next frame: the seconds in `elapsedMilliseconds`, in float.
+float SpinAngleAfter(std::uint32_t elapsedMilliseconds);

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/VornGFX.h"
-
-std::int32_t* SpanMinX = nullptr;
-std::int32_t* SpanMaxX = nullptr;
+#include "display/pixels.h"
 
 namespace {
 
@@ -18,7 +15,7 @@ bool FitsInt32(float v) { return std::isfinite(v) && v >= -2147483648.0f && v < 
 // Records the x values of the edge from `upper` to `lower` (upper.y <= lower.y) on its rows.
 // The sample of row k is the truncated start x plus the truncated offset k * slope, not the
 // truncation of the exact edge position.
-void TraceEdge(const Vector3& upper, const Vector3& lower) {
+void TraceEdge(const Vector3& upper, const Vector3& lower, std::int32_t* spanMinX, std::int32_t* spanMaxX) {
   const float dx = lower.x - upper.x;
   const float dy = lower.y - upper.y;
   const std::int64_t yStart = std::int32_t(upper.y);
@@ -31,14 +28,15 @@ void TraceEdge(const Vector3& upper, const Vector3& lower) {
     if (row >= ScreenRows) break;
     const std::int64_t offset = std::int64_t(float(k) * slope);
     const std::int32_t x = std::int32_t(std::clamp<std::int64_t>(xStart + offset, 0, RightLimit));
-    SpanMinX[row] = std::min(SpanMinX[row], x);
-    SpanMaxX[row] = std::max(SpanMaxX[row], x);
+    spanMinX[row] = std::min(spanMinX[row], x);
+    spanMaxX[row] = std::max(spanMaxX[row], x);
   }
 }
 
 }  // namespace
 
-void FillTriangle(const MeshFace& face, std::uint8_t* bits, std::int32_t pitch) {
+void FillTriangle(const MeshFace& face, std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits,
+                  std::int32_t pitch) {
   const Vector3& p0 = face.corners[0]->position;
   const Vector3& p1 = face.corners[1]->position;
   const Vector3& p2 = face.corners[2]->position;
@@ -49,25 +47,25 @@ void FillTriangle(const MeshFace& face, std::uint8_t* bits, std::int32_t pitch) 
   const float tallest = std::max({std::fabs(p0.y - p1.y), std::fabs(p0.y - p2.y), std::fabs(p1.y - p2.y)});
   const std::int64_t height = std::int64_t(tallest);
 
-  std::fill_n(SpanMinX, ScreenRows, NoMinX);
-  std::fill_n(SpanMaxX, ScreenRows, 0);
+  std::fill_n(spanMinX, ScreenRows, NoMinX);
+  std::fill_n(spanMaxX, ScreenRows, 0);
 
   const Vector3* corners[3] = {&p0, &p1, &p2};
   for (int i = 0; i < 3; ++i) {
     const Vector3& a = *corners[i];
     const Vector3& b = *corners[(i + 1) % 3];
     if (a.y > b.y) {
-      TraceEdge(b, a);
+      TraceEdge(b, a, spanMinX, spanMaxX);
     } else {
-      TraceEdge(a, b);
+      TraceEdge(a, b, spanMinX, spanMaxX);
     }
   }
 
   const std::int64_t top = std::int32_t(std::min({p0.y, p1.y, p2.y}));
   const std::int64_t bottom = std::min<std::int64_t>(top + height, ScreenRows - 1);
   for (std::int64_t row = std::max<std::int64_t>(top, 0); row <= bottom; ++row) {
-    for (std::int32_t x = SpanMinX[row]; x < SpanMaxX[row]; ++x) {
-      VornGFX::PutPixel(std::uint16_t(x), std::uint16_t(row), face.colour[0], face.colour[1], face.colour[2],
+    for (std::int32_t x = spanMinX[row]; x < spanMaxX[row]; ++x) {
+      display::PutPixel(std::uint16_t(x), std::uint16_t(row), face.colour[0], face.colour[1], face.colour[2],
                         bits, pitch);
     }
   }

@@ -46,35 +46,24 @@ void Matrix4::Translate(float tx, float ty, float tz) {
 
 namespace {
 
-// Sine and cosine are taken in double and stored as floats.
-float Cos(float angle) { return float(std::cos(double(angle))); }
-float Sin(float angle) { return float(std::sin(double(angle))); }
+// The rotation by `angle` in the plane of axes `first` and `second`, turning `first`
+// towards `second`: cosines on the two diagonal places, -sine in row `first`, sine in row
+// `second`. Sine and cosine are taken once each, in double, and stored as floats.
+Matrix4 PlaneRotation(int first, int second, float angle) {
+  const float c = float(std::cos(double(angle)));
+  const float s = float(std::sin(double(angle)));
+  Matrix4 r;
+  r.m[4 * first + first] = c;
+  r.m[4 * first + second] = -s;
+  r.m[4 * second + first] = s;
+  r.m[4 * second + second] = c;
+  return r;
+}
 
 }  // namespace
 
 void Matrix4::Rotate(float ax, float ay, float az) {
-  Matrix4 rx;
-  const float cx = Cos(ax), sx = Sin(ax);
-  rx.m[5] = cx;
-  rx.m[6] = -sx;
-  rx.m[9] = sx;
-  rx.m[10] = cx;
-
-  Matrix4 ry;
-  const float cy = Cos(ay), sy = Sin(ay);
-  ry.m[0] = cy;
-  ry.m[2] = sy;
-  ry.m[8] = -sy;
-  ry.m[10] = cy;
-
-  Matrix4 rz;
-  const float cz = Cos(az), sz = Sin(az);
-  rz.m[0] = cz;
-  rz.m[1] = -sz;
-  rz.m[4] = sz;
-  rz.m[5] = cz;
-
-  *this = Product(rx);
-  *this = Product(ry);
-  *this = Product(rz);
+  *this = Product(PlaneRotation(1, 2, ax));  // about x: [5] = [10] = cos, [6] = -sin, [9] = sin
+  *this = Product(PlaneRotation(2, 0, ay));  // about y: [0] = [10] = cos, [2] = sin, [8] = -sin
+  *this = Product(PlaneRotation(0, 1, az));  // about z: [0] = [5] = cos, [1] = -sin, [4] = sin
 }

@@ -1,65 +1,33 @@
-#include <cstdint>
-#include <cstdlib>
+#include "quovaintro/shell/startup.h"
 
-#include "quovaintro/effects/blob_field.h"
-#include "quovaintro/effects/line_clip.h"
+#include <cstdint>
+
 #include "quovaintro/render3d/cube_scene.h"
 #include "quovaintro/render3d/triangle_fill.h"
-#include "quovaintro/shell/shell.h"
-#include "quovaintro/shell/surfaces.h"
-#include "quovaintro/state/intro_state.h"
-
-IDirectDrawSurface7* Glim2Surf = nullptr;
-IDirectDrawSurface7* Glim3Surf = nullptr;
-IDirectDrawSurface7* Glim1Surf = nullptr;
-IDirectDrawSurface7* PulseSurf = nullptr;
-IDirectDrawSurface7* WobbleSurf = nullptr;
-IDirectDrawSurface7* ScrollerSurf = nullptr;
-IDirectDrawSurface7* StripSurf = nullptr;
-IDirectDrawSurface7* LineSurf = nullptr;
-IDirectDrawSurface7* InviteSurf = nullptr;
-IDirectDrawSurface7* WipeSurf = nullptr;
-IDirectDrawSurface7* BlankSurf = nullptr;
-IDirectDrawSurface7* FadeSurf = nullptr;
-IDirectDrawSurface7* IrisSurf = nullptr;
-
-FMUSIC_MODULE* Song = nullptr;
+#include "quovaintro/shell/primitives.h"
+#include "quovaintro/shell/program_state.h"
 
 namespace {
 
-std::string SongFileSetting() {
-  const char* setting = std::getenv("QUOVAINTRO_SONG");
-  return setting != nullptr && *setting != '\0' ? setting : "quova.mod";
+// The pictures in the order start-up loads them.
+IDirectDrawSurface7** const PictureOrder[] = {&ScrollerSurf, &Glim2Surf, &Glim3Surf, &Glim1Surf, &InviteSurf};
+
+const char* PictureOf(IDirectDrawSurface7** surface) {
+  for (const IntroSurface& entry : IntroSurfaces) {
+    if (entry.surface == surface) return entry.picture;
+  }
+  return nullptr;
 }
 
-// Every surface in creation order, so start-up and shutdown walk the same list.
-IDirectDrawSurface7** const Surfaces[] = {&Glim2Surf,    &Glim3Surf, &Glim1Surf, &PulseSurf,  &WobbleSurf,
-                                          &ScrollerSurf, &StripSurf, &LineSurf,  &InviteSurf, &WipeSurf,
-                                          &BlankSurf,    &FadeSurf,  &IrisSurf};
-struct SurfaceSize {
-  std::uint16_t width, height;
-};
-constexpr SurfaceSize SurfaceSizes[] = {{400, 300}, {400, 300},  {400, 300}, {400, 300}, {300, 300},
-                                        {400, 600}, {400, 1200}, {640, 480}, {400, 300}, {400, 300},
-                                        {400, 300}, {400, 300},  {800, 600}};
-static_assert(std::size(Surfaces) == std::size(SurfaceSizes));
-
 }  // namespace
-
-const std::string SongFile = SongFileSetting();
 
 void InitIntro() {
   BuildBlobTable();
   Gfx = new VornGFX(800, 600, 32, 1, 2);
 
-  for (std::size_t i = 0; i < std::size(Surfaces); ++i)
-    Gfx->CreateSurface(SurfaceSizes[i].width, SurfaceSizes[i].height, Surfaces[i]);
-
-  Gfx->LoadJPEG("scroller.jpg", ScrollerSurf);
-  Gfx->LoadJPEG("glim2.jpg", Glim2Surf);
-  Gfx->LoadJPEG("glim3.jpg", Glim3Surf);
-  Gfx->LoadJPEG("glim1.jpg", Glim1Surf);
-  Gfx->LoadJPEG("invites.jpg", InviteSurf);
+  for (const IntroSurface& entry : IntroSurfaces)
+    Gfx->CreateSurface(entry.width, entry.height, entry.surface);
+  for (IDirectDrawSurface7** surface : PictureOrder) Gfx->LoadJPEG(PictureOf(surface), *surface);
 
   ShowCursor(FALSE);
 
@@ -94,9 +62,9 @@ void ShutdownIntro() {
   FSOUND_Close();
   Song = nullptr;
 
-  for (IDirectDrawSurface7** surface : Surfaces) {
-    Gfx->ReleaseSurface(*surface);
-    *surface = nullptr;
+  for (const IntroSurface& entry : IntroSurfaces) {
+    Gfx->ReleaseSurface(*entry.surface);
+    *entry.surface = nullptr;
   }
   delete Gfx;
   Gfx = nullptr;

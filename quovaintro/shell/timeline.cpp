@@ -1,17 +1,13 @@
 #include "quovaintro/shell/timeline.h"
 
-#include "quovaintro/render3d/cube_pass.h"
-#include "quovaintro/shell/iris_scroller.h"
-#include "quovaintro/shell/transitions.h"
-#include "quovaintro/state/intro_state.h"
-
-DWORD Tick = 0;
+#include "quovaintro/shell/phases.h"
+#include "quovaintro/shell/program_state.h"
 
 namespace {
 
 DWORD TickNow() {
   const DWORD elapsed = GetTickCount() - StartTime;  // unsigned: a clock wrap does no harm
-  return static_cast<DWORD>(static_cast<double>(elapsed) * 0.02);
+  return DWORD(double(elapsed) * 0.02);
 }
 
 }  // namespace
@@ -21,12 +17,13 @@ void RenderFrame() {
   const DWORD t = Tick;
   Gfx->ClearSurf(0, 0, 0, Gfx->BackBuffer);
 
-  if (t <= 200)
+  if (t <= 200) {
     WipeInvite(t);
-  else if (t <= 249)
+  } else if (t <= 249) {
     FadeInvite(t);
-  else if (t <= 350)
+  } else if (t <= 350) {
     DrawLineFan(t);
+  }
 
   if (t >= 351 && t <= 454) DrawBlobs(t);
 
@@ -38,6 +35,8 @@ void RenderFrame() {
 
   if (t >= 457 && t <= 571) PulseGlims(t);
   if (t >= 572 && t <= 849) WobbleGlim1(t);
+  // From 750 to 849 the order matters: the cubes clear the back buffer, then the iris covers
+  // all but its circle with this frame's wobble picture.
   if (t >= 750 && t <= 1199) DrawCubes();
   if (t >= 750 && t <= 849) IrisReveal(t);
   if (t >= 1200) ScrollStrip(t);

@@ -1,12 +1,5 @@
-// One frame of the intro: the tick, the phase table and the drives of the line fan,
-// the blob chain and the wobble.
+// One frame of the intro: the tick from the clock, then the phases of that tick in the
+// order of the timeline, then Flip.
 #pragma once
 
-#include "platform/win32/win32.h"
-
-extern DWORD Tick;  // 20 per second since StartTime
-
 void RenderFrame();
-void DrawLineFan(DWORD t);
-void DrawBlobs(DWORD t);
-void WobbleGlim1(DWORD t);

@@ -1,9 +1,7 @@
 // capture blobs: one RenderFrame of the metaball program per listed FrameCount.
 #include <climits>
 
-#include "display/headless.h"
-#include "platform/win32/headless.h"
-#include "quovablobs/blobs.h"
+#include "quovablobs/headless/blob_frames.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
 
@@ -19,18 +17,9 @@ int CaptureBlobs(const std::vector<std::string>& arguments) {
                         std::to_string(INT_MAX));
   }
 
-  Image flipped;
-  display::EnableHeadless([&](const IDirectDrawSurface7& frame) { flipped = CopyFrame(frame); });
-  win32::EnableHeadless();
-  quovablobs::InitBlobs();
-  quovablobs::RunState = 1;
-  int status = RunCaptures("blobs", read, [&](std::int64_t frame) {
-    quovablobs::FrameCount = std::int32_t(frame);
-    quovablobs::RenderFrame();
-    return flipped;
-  });
-  quovablobs::ShutdownBlobs();
-  return status;
+  quovablobs::BlobFrames blobs;
+  return RunCaptures("blobs", read,
+                     [&](std::int64_t frame) { return CopyFrame(blobs.Render(std::int32_t(frame))); });
 }
 
 }  // namespace capture

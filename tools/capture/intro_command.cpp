@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "quovaintro/headless/intro_frames.h"
 #include "tools/capture/capture.h"
-#include "tools/capture/intro_frames.h"
 #include "tools/capture/subcommands.h"
 
 namespace capture {

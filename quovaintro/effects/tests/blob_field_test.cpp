@@ -3,15 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
+#include <vector>
 
 namespace {
 
-std::uint8_t TableAt(int c, int r) { return BlobTable[c * BlobSize + r]; }
-std::uint8_t FieldAt(int x, int y) { return BlobField[x * BlobFieldHeight + y]; }
+using namespace effects;
 
-TEST(BlobTable, FallsOffFromTheCentre) {
-  BuildBlobTable();
+// A table, a field and an 800 x 600 screen of the test's own.
+class BlobFieldTest : public ::testing::Test {
+ protected:
+  void SetUp() override { BuildBlobTable(table.data()); }
+
+  std::uint8_t TableAt(int c, int r) const { return table[std::size_t(c * BlobSize + r)]; }
+  std::uint8_t FieldAt(int x, int y) const { return field[std::size_t(x * BlobFieldHeight + y)]; }
+  void Stamp(int x, int y) { StampBlob(table.data(), field.data(), x, y); }
+  void Show() { ShowBlobField(field.data(), reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4); }
+  std::uint32_t ScreenAt(int x, int y) const { return screen[std::size_t(y * 800 + x)]; }
+
+  std::vector<std::uint8_t> table = std::vector<std::uint8_t>(BlobSize * BlobSize);
+  std::vector<std::uint8_t> field = std::vector<std::uint8_t>(BlobFieldWidth * BlobFieldHeight, 7);
+  std::vector<std::uint32_t> screen = std::vector<std::uint32_t>(800 * 600, 0x00ff00ffu);
+};
+
+TEST_F(BlobFieldTest, TableFallsOffFromTheCentre) {
   const int alongAxis[] = {249, 235, 221, 207, 193, 179, 165, 151, 137, 123,
                            109, 95,  81,  67,  53,  39,  25,  11,  0,   0};
   for (int d = 0; d < 20; ++d) {
@@ -25,8 +39,7 @@ TEST(BlobTable, FallsOffFromTheCentre) {
   EXPECT_EQ(TableAt(44, 43), 179);
 }
 
-TEST(BlobTable, HasItsNonZeroEntriesInsideTheDisc) {
-  BuildBlobTable();
+TEST_F(BlobFieldTest, TableHasItsNonZeroEntriesInsideTheDisc) {
   int nonZero = 0;
   for (int c = 0; c < BlobSize; ++c) {
     for (int r = 0; r < BlobSize; ++r) {
@@ -38,11 +51,9 @@ TEST(BlobTable, HasItsNonZeroEntriesInsideTheDisc) {
   EXPECT_EQ(nonZero, 989);
 }
 
-TEST(BlobField, StampsAddAndSaturateAt250) {
-  BuildBlobTable();
-  std::fill(std::begin(BlobField), std::end(BlobField), 7);
-  ClearBlobField();
-  EXPECT_TRUE(std::all_of(std::begin(BlobField), std::end(BlobField), [](std::uint8_t b) { return b == 0; }));
+TEST_F(BlobFieldTest, StampsAddAndSaturateAt250) {
+  ClearBlobField(field.data());
+  EXPECT_TRUE(std::all_of(field.begin(), field.end(), [](std::uint8_t b) { return b == 0; }));
 
   struct Expected {
     int x, y, once, twice;
@@ -56,19 +67,37 @@ TEST(BlobField, StampsAddAndSaturateAt250) {
       {99, 240, 0, 0},                           // outside the block
       {180, 240, 0, 0},
   };
-  StampBlob(100, 200);
+  Stamp(100, 200);
   for (const Expected& e : cases) EXPECT_EQ(FieldAt(e.x, e.y), e.once) << e.x << ", " << e.y;
-  StampBlob(100, 200);
+  Stamp(100, 200);
   for (const Expected& e : cases) EXPECT_EQ(FieldAt(e.x, e.y), e.twice) << e.x << ", " << e.y;
-  EXPECT_EQ(*std::max_element(std::begin(BlobField), std::end(BlobField)), 250);
+  EXPECT_EQ(*std::max_element(field.begin(), field.end()), 250);
 }
 
-TEST(BlobField, StampsTheTableColumnByColumn) {
-  BuildBlobTable();
-  ClearBlobField();
-  StampBlob(720, 520);  // the last block that fits
+TEST_F(BlobFieldTest, StampsTheTableColumnByColumn) {
+  ClearBlobField(field.data());
+  Stamp(720, 520);  // the last block that fits
   for (int c = 0; c < BlobSize; ++c)
     for (int r = 0; r < BlobSize; ++r) ASSERT_EQ(FieldAt(720 + c, 520 + r), TableAt(c, r)) << c << ", " << r;
+}
+
+TEST_F(BlobFieldTest, ShowWritesTheFieldAsTheBlueChannel) {
+  ClearBlobField(field.data());
+  Stamp(100, 200);
+  Stamp(700, 500);
+  Show();
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(ScreenAt(x, y), FieldAt(x, y)) << x << ", " << y;
+  EXPECT_EQ(ScreenAt(140, 240), 249u);
+  EXPECT_EQ(ScreenAt(141, 240), 235u);
+  EXPECT_EQ(ScreenAt(740, 540), 249u);
+}
+
+TEST_F(BlobFieldTest, AClearedFieldShowsAsABlackScreen) {
+  ClearBlobField(field.data());
+  Show();
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(ScreenAt(x, y), 0u) << x << ", " << y;
 }
 
 }  // namespace

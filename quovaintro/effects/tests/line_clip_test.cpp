@@ -20,17 +20,7 @@ struct ClipCase {
   Segment out;  // equals `in` when rejected
 };
 
-class ClipLineTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ClipMinX = 0;
-    ClipMinY = 0;
-    ClipMaxX = 800;
-    ClipMaxY = 600;
-  }
-};
-
-TEST_F(ClipLineTest, CutsToTheIntrosRectangle) {
+TEST(ClipSegment, CutsToTheIntrosRectangle) {
   const ClipCase cases[] = {
       {"inside, unchanged", {10, 20, 790, 590}, 1, {10, 20, 790, 590}},
       {"on the bounds, unchanged", {0, 600, 800, 0}, 1, {0, 600, 800, 0}},
@@ -50,7 +40,7 @@ TEST_F(ClipLineTest, CutsToTheIntrosRectangle) {
   };
   for (const ClipCase& c : cases) {
     Segment s = c.in;
-    EXPECT_EQ(ClipLine(s.x1, s.y1, s.x2, s.y2), c.result) << c.what;
+    EXPECT_EQ(effects::ClipSegment({0, 0, 800, 600}, s.x1, s.y1, s.x2, s.y2), c.result) << c.what;
     EXPECT_EQ(s, c.out) << c.what;
   }
 }

@@ -6,8 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "quovaintro/effects/line_clip.h"
-
 namespace {
 
 using Pixels = std::set<std::pair<int, int>>;
@@ -25,9 +23,15 @@ struct LineBuffer {
   static constexpr std::int32_t pitch() { return RowPixels * 4; }
   std::uint32_t& at(int x, int y) { return memory[y * RowPixels + x]; }
 
+  // What DrawLine is given: the intro's clip rectangle, which reaches 800 x 600, and the
+  // target's size.
+  effects::ClipBounds clip{0, 0, 800, 600};
+  int targetWidth = Width;
+  int targetHeight = Height;
+
   void Draw(int x0, int y0, int x1, int y1, std::uint8_t r = 10, std::uint8_t g = 20, std::uint8_t b = 30) {
-    DrawLine(std::uint16_t(x0), std::uint16_t(y0), std::uint16_t(x1), std::uint16_t(y1), r, g, b, bits(),
-             pitch());
+    effects::DrawLine(clip, std::uint16_t(x0), std::uint16_t(y0), std::uint16_t(x1), std::uint16_t(y1), r, g,
+                      b, bits(), pitch(), targetWidth, targetHeight);
   }
   // Every non-zero pixel anywhere in the memory.
   Pixels Lit() const {
@@ -41,14 +45,6 @@ struct LineBuffer {
 
 class DrawLineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ClipMinX = 0;
-    ClipMinY = 0;
-    ClipMaxX = 800;
-    ClipMaxY = 600;
-    LineTargetWidth = LineBuffer::Width;
-    LineTargetHeight = LineBuffer::Height;
-  }
   LineBuffer buffer;
 };
 
@@ -114,13 +110,11 @@ TEST_F(DrawLineTest, NeverWritesOutsideItsTarget) {
 
 TEST_F(DrawLineTest, LeavesTheLineFanUncut) {
   LineBuffer unbounded;
+  unbounded.targetWidth = LineBuffer::RowPixels;
+  unbounded.targetHeight = LineBuffer::Rows;
   for (int i = 0; i < 640; i += 37) {
-    LineTargetWidth = LineBuffer::Width;
-    LineTargetHeight = LineBuffer::Height;
     buffer.Draw(i, 0, 639 - i, 479);
     buffer.Draw(0, i * 479 / 639, 639, 479 - i * 479 / 639);
-    LineTargetWidth = LineBuffer::RowPixels;
-    LineTargetHeight = LineBuffer::Rows;
     unbounded.Draw(i, 0, 639 - i, 479);
     unbounded.Draw(0, i * 479 / 639, 639, 479 - i * 479 / 639);
   }
@@ -128,12 +122,19 @@ TEST_F(DrawLineTest, LeavesTheLineFanUncut) {
   EXPECT_FALSE(buffer.Lit().empty());
 }
 
-TEST(DrawLineTarget, DrawsNothingBeforeItsSizeIsSet) {
-  ClipMinX = ClipMinY = 0;
-  ClipMaxX = 800;
-  ClipMaxY = 600;
-  LineTargetWidth = LineTargetHeight = 0;
+TEST(DrawLineTarget, KeepsToTheClipRectangleInsideTheTarget) {
   LineBuffer buffer;
+  buffer.clip = {2, 2, 10, 10};
+  buffer.Draw(0, 5, 20, 5);
+  buffer.Draw(4, 0, 4, 1);  // wholly above the rectangle
+  Pixels expected;
+  for (int x = 2; x <= 10; ++x) expected.insert({x, 5});
+  EXPECT_EQ(buffer.Lit(), expected);
+}
+
+TEST(DrawLineTarget, DrawsNothingIntoMemoryOfNoSize) {
+  LineBuffer buffer;
+  buffer.targetWidth = buffer.targetHeight = 0;
   buffer.Draw(0, 0, 10, 10);
   EXPECT_TRUE(buffer.Lit().empty());
 }

@@ -4,55 +4,48 @@
 
 #include <vector>
 
-#include "quovaintro/effects/tests/gfx_fixture.h"
-
 namespace {
 
 constexpr std::uint32_t Untouched = 0x00abcdef;
 constexpr int Row = 2;
 
-// A 400-pixel picture whose pixel in column c holds c + 1, stretched into a 400 x 4 surface.
-class StretchRowTest : public HeadlessGfx {
+// A 400 x 4 picture whose pixel in column c of row y holds c + 1 + 1000 y, stretched into
+// a 400 x 4 destination of another pitch.
+class StretchRowTest : public ::testing::Test {
  protected:
+  static constexpr int SourceRowPixels = 400;
+  static constexpr int DestinationRowPixels = 410;
+
   void SetUp() override {
-    HeadlessGfx::SetUp();
-    Gfx->CreateSurface(400, 4, &source);
-    Gfx->CreateSurface(400, 4, &destination);
-    Gfx->Lock(source);
     for (int y = 0; y < 4; ++y)
       for (int x = 0; x < 400; ++x)
-        VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(x + 1 + 1000 * y),
-                            Gfx->SurfBits, Gfx->SurfPitch);
-    Gfx->UnLock(source);
-    Gfx->ClearSurf(Untouched, destination);
+        source[std::size_t(y * SourceRowPixels + x)] = std::uint32_t(x + 1 + 1000 * y);
   }
-  void TearDown() override {
-    Gfx->ReleaseSurface(source);
-    Gfx->ReleaseSurface(destination);
-    HeadlessGfx::TearDown();
+
+  std::uint32_t DestinationAt(int x, int y) const {
+    return destination[std::size_t(y * DestinationRowPixels + x)];
   }
 
   // The source column each destination column of the row took, -1 where it was left alone.
   std::vector<int> Stretch(int left, int right) {
-    Gfx->Lock(source);
-    RowSourceBits = Gfx->SurfBits;
-    RowSourcePitch = Gfx->SurfPitch;
-    Gfx->Lock(destination);
-    StretchRow(Row, left, right);
-    Gfx->UnLock(destination);
-    Gfx->UnLock(source);
+    effects::StretchRow(reinterpret_cast<const std::uint8_t*>(source.data()), SourceRowPixels * 4,
+                        reinterpret_cast<std::uint8_t*>(destination.data()), DestinationRowPixels * 4, Row,
+                        left, right);
     std::vector<int> columns;
     for (int x = 0; x < 400; ++x) {
-      const std::uint32_t p = PixelOf(*destination, x, Row);
+      const std::uint32_t p = DestinationAt(x, Row);
       columns.push_back(p == Untouched ? -1 : int(p) - 1 - 1000 * Row);
     }
     for (int y : {0, 1, 3})
-      for (int x = 0; x < 400; ++x) EXPECT_EQ(PixelOf(*destination, x, y), Untouched) << "other row " << y;
+      for (int x = 0; x < DestinationRowPixels; ++x)
+        EXPECT_EQ(DestinationAt(x, y), Untouched) << "other row " << y;
+    for (int x = 400; x < DestinationRowPixels; ++x)
+      EXPECT_EQ(DestinationAt(x, Row), Untouched) << "padding " << x;
     return columns;
   }
 
-  IDirectDrawSurface7* source = nullptr;
-  IDirectDrawSurface7* destination = nullptr;
+  std::vector<std::uint32_t> source = std::vector<std::uint32_t>(SourceRowPixels * 4);
+  std::vector<std::uint32_t> destination = std::vector<std::uint32_t>(DestinationRowPixels * 4, Untouched);
 };
 
 TEST_F(StretchRowTest, SameWidthCopiesTheRow) {

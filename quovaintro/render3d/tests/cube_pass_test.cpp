@@ -8,51 +8,43 @@
 #include <vector>
 
 #include "display/frame_hash.h"
-#include "display/headless.h"
-#include "platform/win32/headless.h"
 #include "quovaintro/render3d/cube_scene.h"
 #include "quovaintro/render3d/tests/frame_image.h"
 #include "quovaintro/render3d/triangle_fill.h"
-#include "quovaintro/state/intro_state.h"
 
 namespace {
 
-constexpr DWORD TestStart = 5000;
 constexpr std::uint32_t FrontColour = 0x009600fa;  // faces 0 and 1: red 150, green 0, blue 250
 
-// A headless 800 x 600 display, the scene built and the clock at tick 750, as the intro
-// stands at its first cube frame.
-class DrawCubesTest : public ::testing::Test {
+// The scene built and posed unrotated, as the intro stands at its first cube frame, and an
+// 800 x 600 screen of its own to fill.
+class CubePassTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    win32::EnableHeadless();
-    display::EnableHeadless({});
-    Gfx = new VornGFX(800, 600, 32, 1, 2);
-    SpanMinX = spanMin.data();
-    SpanMaxX = spanMax.data();
     BuildCubes();
-    SpinAngle = 0.0f;
-    StartTime = TestStart;
-    win32::SetTestClock(TestStart + 750 * 50);
-  }
-  void TearDown() override {
-    delete Gfx;
-    Gfx = nullptr;
-    SpanMinX = SpanMaxX = nullptr;
+    PoseCubes(0.0f);
   }
 
-  std::uint32_t Pixel(int x, int y) const {
-    const IDirectDrawSurface7& back = *Gfx->BackBuffer;
-    return *reinterpret_cast<const std::uint32_t*>(back.bits + y * back.pitch + 4 * x);
+  void Fill() {
+    FillFacingFaces(spanMin.data(), spanMax.data(), reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
   }
-  const IDirectDrawSurface7& Frame() const { return *Gfx->BackBuffer; }
+  std::uint32_t Pixel(int x, int y) const { return screen[std::size_t(y) * 800 + x]; }
+  IDirectDrawSurface7 Frame() {
+    IDirectDrawSurface7 frame;
+    frame.width = 800;
+    frame.height = 600;
+    frame.pitch = 800 * 4;
+    frame.bits = reinterpret_cast<std::uint8_t*>(screen.data());
+    return frame;
+  }
 
   std::vector<std::int32_t> spanMin = std::vector<std::int32_t>(600);
   std::vector<std::int32_t> spanMax = std::vector<std::int32_t>(600);
+  std::vector<std::uint32_t> screen = std::vector<std::uint32_t>(800 * 600, 0);
 };
 
-TEST_F(DrawCubesTest, FirstFrameShowsTheUnrotatedSidesFacingTheViewer) {
-  DrawCubes();
+TEST_F(CubePassTest, FirstFrameShowsTheUnrotatedSidesFacingTheViewer) {
+  Fill();
   const std::set<int> expected[CubeCount] = {
       {0, 1, 6, 7, 10, 11}, {0, 1, 6, 7}, {0, 1, 2, 3}, {0, 1, 6, 7, 8, 9}, {0, 1, 8, 9}, {0, 1, 2, 3, 8, 9},
   };
@@ -64,11 +56,10 @@ TEST_F(DrawCubesTest, FirstFrameShowsTheUnrotatedSidesFacingTheViewer) {
     }
     EXPECT_EQ(drawn, expected[cube]) << "cube " << cube;
   }
-  EXPECT_FALSE(Gfx->BackBuffer->locked);
 }
 
-TEST_F(DrawCubesTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
-  DrawCubes();
+TEST_F(CubePassTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
+  Fill();
   // Only cube 4 reaches this part of the screen.
   std::set<std::pair<int, int>> front;
   for (int y = 400; y < 600; ++y)
@@ -83,10 +74,11 @@ TEST_F(DrawCubesTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
   // Each triangle alone, into a plain screen-sized buffer.
   std::set<std::pair<int, int>> triangles[2];
   for (int face = 0; face < 2; ++face) {
-    std::vector<std::uint32_t> screen(800 * 600, 0);
-    FillTriangle(CubeFaces[4][face], reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
+    std::vector<std::uint32_t> alone(800 * 600, 0);
+    FillTriangle(CubeFaces[4][face], spanMin.data(), spanMax.data(),
+                 reinterpret_cast<std::uint8_t*>(alone.data()), 800 * 4);
     for (int i = 0; i < 800 * 600; ++i)
-      if (screen[i] != 0) triangles[face].insert({i % 800, i / 800});
+      if (alone[i] != 0) triangles[face].insert({i % 800, i / 800});
   }
   std::set<std::pair<int, int>> both = triangles[0];
   both.insert(triangles[1].begin(), triangles[1].end());
@@ -94,30 +86,36 @@ TEST_F(DrawCubesTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
   EXPECT_TRUE(both == block);
 }
 
-TEST_F(DrawCubesTest, LeavesOnlyBlackAndFaceColours) {
-  Gfx->ClearSurf(std::uint32_t(0x00123456), Gfx->BackBuffer);
-  DrawCubes();
-  const std::set<std::uint32_t> allowed = {0,          0x009600fa, 0x000032fa, 0x000064fa,
+TEST_F(CubePassTest, PaintsOnlyFaceColoursAndLeavesTheRestAlone) {
+  std::fill(screen.begin(), screen.end(), 0x00123456u);
+  Fill();
+  const std::set<std::uint32_t> allowed = {0x00123456, 0x009600fa, 0x000032fa, 0x000064fa,
                                            0x000096fa, 0x003200fa, 0x006400fa};
-  std::set<std::uint32_t> seen;
-  for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) seen.insert(Pixel(x, y));
+  std::set<std::uint32_t> seen(screen.begin(), screen.end());
   for (std::uint32_t colour : seen) EXPECT_TRUE(allowed.count(colour)) << std::hex << colour;
+  EXPECT_GT(seen.size(), 2u);
 }
 
-TEST_F(DrawCubesTest, StoresTheSecondsSinceStartForTheNextFrame) {
-  DrawCubes();
-  EXPECT_EQ(SpinAngle, 37.5f);
-
-  // The clock wrapped between start-up and now.
-  StartTime = 0xfffff000u;
-  win32::SetTestClock(0x00001000u);
-  DrawCubes();
-  EXPECT_EQ(SpinAngle, 8.192f);
+TEST_F(CubePassTest, APoseStartsAgainFromTheTemplate) {
+  PoseCubes(1.25f);
+  const MeshVertex turned = CubeVertices[3][5];
+  PoseCubes(0.0f);
+  PoseCubes(1.25f);
+  EXPECT_EQ(CubeVertices[3][5].position.x, turned.position.x);
+  EXPECT_EQ(CubeVertices[3][5].position.y, turned.position.y);
+  EXPECT_EQ(CubeVertices[3][5].position.z, turned.position.z);
+  EXPECT_NE(CubeVertices[3][5].position.x, CubeVertices[3][5].position.y);
 }
 
-TEST_F(DrawCubesTest, FirstFrameMatchesItsGolden) {
-  DrawCubes();
+TEST(SpinAngle, IsTheSecondsElapsedInFloat) {
+  EXPECT_EQ(SpinAngleAfter(0), 0.0f);
+  EXPECT_EQ(SpinAngleAfter(37500), 37.5f);
+  EXPECT_EQ(SpinAngleAfter(0x2000), 8.192f);
+  EXPECT_EQ(SpinAngleAfter(0xffffffffu), float(0xffffffffu) * 0.001f);
+}
+
+TEST_F(CubePassTest, FirstFrameMatchesItsGolden) {
+  Fill();
   const std::uint64_t hash = display::FrameHash(Frame());
   char hex[17];
   std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));

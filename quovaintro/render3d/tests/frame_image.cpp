@@ -2,13 +2,28 @@
 
 #include <png.h>
 
+#include <cstdint>
 #include <sstream>
-
-#include "tools/capture/capture.h"
+#include <vector>
 
 namespace {
 
-bool ReadPng(const std::string& path, capture::Image& image) {
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // 0x00RRGGBB, rows packed top first
+};
+
+Image CopyFrame(const IDirectDrawSurface7& frame) {
+  Image image{frame.width, frame.height, {}};
+  for (int y = 0; y < frame.height; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.bits + std::intptr_t(y) * frame.pitch);
+    image.pixels.insert(image.pixels.end(), row, row + frame.width);
+  }
+  return image;
+}
+
+bool ReadPng(const std::string& path, Image& image) {
   png_image png{};
   png.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&png, path.c_str())) return false;
@@ -21,12 +36,25 @@ bool ReadPng(const std::string& path, capture::Image& image) {
   return true;
 }
 
+// 8-bit RGB.
+void WritePng(const std::string& path, const Image& image) {
+  std::vector<png_byte> rgb;
+  for (std::uint32_t p : image.pixels)
+    rgb.insert(rgb.end(), {png_byte(p >> 16), png_byte(p >> 8), png_byte(p)});
+  png_image png{};
+  png.version = PNG_IMAGE_VERSION;
+  png.width = png_uint_32(image.width);
+  png.height = png_uint_32(image.height);
+  png.format = PNG_FORMAT_RGB;
+  png_image_write_to_file(&png, path.c_str(), 0, rgb.data(), 0, nullptr);
+}
+
 }  // namespace
 
 std::string CompareWithGolden(const IDirectDrawSurface7& frame, const std::string& goldenPath,
                               const std::string& outputStem) {
-  const capture::Image actual = capture::CopyFrame(frame);
-  capture::Image golden;
+  const Image actual = CopyFrame(frame);
+  Image golden;
   const bool readable = ReadPng(goldenPath, golden);
   std::ostringstream message;
   if (!readable) {
@@ -44,8 +72,8 @@ std::string CompareWithGolden(const IDirectDrawSurface7& frame, const std::strin
   }
   if (message.tellp() == 0) return {};
 
-  capture::WritePng(outputStem + "-actual.png", actual);
-  if (readable) capture::WritePng(outputStem + "-expected.png", golden);
+  WritePng(outputStem + "-actual.png", actual);
+  if (readable) WritePng(outputStem + "-expected.png", golden);
   message << "; wrote " << outputStem << "-actual.png" << (readable ? " and -expected.png" : "");
   return message.str();
 }

@@ -29,12 +29,6 @@ class FillTriangleTest : public ::testing::Test {
   std::vector<std::int32_t> maxX = std::vector<std::int32_t>(600);
   std::vector<std::uint32_t> memory = std::vector<std::uint32_t>(RowPixels * Rows, 0);
 
-  void SetUp() override {
-    SpanMinX = minX.data();
-    SpanMaxX = maxX.data();
-  }
-  void TearDown() override { SpanMinX = SpanMaxX = nullptr; }
-
   void Fill(Vector3 a, Vector3 b, Vector3 c) {
     MeshVertex v[3];
     v[0].position = a;
@@ -44,7 +38,7 @@ class FillTriangleTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) face.corners[i] = &v[i];
     face.SetColour(0, 255, 0);
     auto* screen = reinterpret_cast<std::uint8_t*>(&memory[Guard * RowPixels + Guard]);
-    FillTriangle(face, screen, RowPixels * 4);
+    FillTriangle(face, minX.data(), maxX.data(), screen, RowPixels * 4);
   }
 
   // The painted pixels as runs per row, in screen coordinates, guard included.

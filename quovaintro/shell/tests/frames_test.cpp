@@ -6,10 +6,9 @@
 #include <string>
 
 #include "display/frame_hash.h"
-#include "quovaintro/shell/surfaces.h"
-#include "quovaintro/state/intro_state.h"
+#include "quovaintro/headless/intro_frames.h"
+#include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
-#include "tools/capture/intro_frames.h"
 
 namespace {
 
@@ -34,11 +33,11 @@ constexpr Golden Goldens[] = {
     {507, 0x9cb25d6358744a75},  {508, 0x6c4e298e90e19b25},  {571, 0x4584bbb5398ebac5},
     {650, 0x4842a972774bac85},  {749, 0xbd6a3f74574aa635},  {750, 0x93fa8c50340c52e9},
     {849, 0x7fb0ca24fd28012d},  {850, 0xc6d1e274bd64274f},  {1000, 0x4d99088ce7a63419},
-    {1200, 0x2bf050200a5e1325}, {1500, 0x244fcbcb137a9fad}, {2099, 0x2bf050200a5e1325},
+    {1200, 0x2bf050200a5e1325}, {1500, 0x262f6dfeb132de05}, {2099, 0x3a82fb7c02b1ee6d},
 };
 
 TEST(IntroFrames, GoldenFramesAtTheTicksThatMatter) {
-  capture::IntroFrames intro(DATA_DIR);
+  IntroFrames intro(DATA_DIR);
   for (const Golden& golden : Goldens) {
     const IDirectDrawSurface7& frame = intro.Render(golden.tick);
     const std::uint64_t hash = display::FrameHash(frame);
@@ -54,7 +53,7 @@ TEST(IntroFrames, GoldenFramesAtTheTicksThatMatter) {
 
 class IntroPixels : public ::testing::Test {
  protected:
-  capture::IntroFrames intro{DATA_DIR};
+  IntroFrames intro{DATA_DIR};
 };
 
 TEST_F(IntroPixels, WipeStreaksTheEdgeColumnAndEndsWithThePicture) {

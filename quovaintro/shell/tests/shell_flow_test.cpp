@@ -9,10 +9,7 @@
 #include "display/headless.h"
 #include "platform/music/headless.h"
 #include "platform/win32/headless.h"
-#include "quovaintro/render3d/cube_pass.h"
-#include "quovaintro/render3d/triangle_fill.h"
-#include "quovaintro/shell/shell.h"
-#include "quovaintro/state/intro_state.h"
+#include "quovaintro/shell/program_state.h"
 
 namespace {
 
@@ -58,14 +55,26 @@ TEST_F(ShellFlow, EscapeDuringStartUpClosesBeforeTheFirstFrame) {
   EXPECT_EQ(RunState, 2);
 }
 
-TEST_F(ShellFlow, EscapeEndsTheLoopAndNoFrameFollowsTheClose) {
-  onFrame = [](int frame) {
-    if (frame == 3) win32::InjectMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+TEST_F(ShellFlow, EscapeOrACloseRequestEndsTheLoopAndNoFrameFollowsTheClose) {
+  struct Case {
+    const char* what;
+    UINT message;
+    WPARAM wParam;
+    int atFrame;
   };
-  EXPECT_EQ(RunIntro(), 0);
-  EXPECT_EQ(frames, 3);
-  EXPECT_EQ(framesAfterClose, 0);
-  EXPECT_EQ(win32::LastWindow(), nullptr) << "the window is destroyed";
+  for (const Case& c :
+       {Case{"Escape", WM_KEYDOWN, VK_ESCAPE, 3}, Case{"the window system's close", WM_CLOSE, 0, 2}}) {
+    win32::Reset();
+    frames = framesAfterClose = 0;
+    onFrame = [c](int frame) {
+      if (frame == c.atFrame) win32::InjectMessage(c.message, c.wParam, 0);
+    };
+    EXPECT_EQ(RunIntro(), 0) << c.what;
+    EXPECT_EQ(frames, c.atFrame) << c.what;
+    EXPECT_EQ(framesAfterClose, 0) << c.what;
+    EXPECT_EQ(RunState, 2) << c.what;
+    EXPECT_EQ(win32::LastWindow(), nullptr) << c.what << ": the window is destroyed";
+  }
 }
 
 TEST_F(ShellFlow, NoFrameOnceClosingHasBegunHoweverManyPassesTheLoopMakes) {
@@ -91,15 +100,6 @@ TEST_F(ShellFlow, OtherKeysChangeNothing) {
   };
   EXPECT_EQ(RunIntro(), 0);
   EXPECT_EQ(frames, 8);
-}
-
-TEST_F(ShellFlow, ACloseRequestFromTheWindowSystemTakesTheSamePath) {
-  onFrame = [](int frame) {
-    if (frame == 2) win32::InjectMessage(WM_CLOSE, 0, 0);
-  };
-  EXPECT_EQ(RunIntro(), 0);
-  EXPECT_EQ(frames, 2);
-  EXPECT_EQ(framesAfterClose, 0);
 }
 
 TEST_F(ShellFlow, CursorHiddenFromStartUpToTheEndOfShutdown) {

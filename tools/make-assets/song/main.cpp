@@ -1,5 +1,6 @@
 // make-song OUTFILE: composes the intro's song, writes it as a module and checks how the
-// intro's player hears it: long enough, and never at full scale.
+// intro's player hears it: one pass as long as the timeline, and its peak below -1 dBFS.
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr double MinimumSeconds = 90.0;
+constexpr double HighestPeakDb = -1.0;
+constexpr double LengthTolerance = 0.01;  // seconds
 
 }  // namespace
 
@@ -35,12 +37,13 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::printf("%s: %zu bytes, %s", file, bytes.size(), song::Describe(*levels).c_str());
-  if (levels->peakDb >= 0.0) {
-    std::fprintf(stderr, "make-song: the song clips (peak %.2f dBFS)\n", levels->peakDb);
+  if (levels->peakDb >= HighestPeakDb) {
+    std::fprintf(stderr, "make-song: the song is too loud (peak %.2f dBFS)\n", levels->peakDb);
     return 1;
   }
-  if (levels->durationSeconds < MinimumSeconds) {
-    std::fprintf(stderr, "make-song: the song is only %.1f s long\n", levels->durationSeconds);
+  const double expected = song::SongRows * song::SecondsPerRow;
+  if (std::abs(levels->durationSeconds - expected) > LengthTolerance) {
+    std::fprintf(stderr, "make-song: one pass lasts %.2f s, not %.2f s\n", levels->durationSeconds, expected);
     return 1;
   }
   return 0;

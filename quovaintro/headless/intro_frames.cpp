@@ -1,4 +1,4 @@
-#include "tools/capture/intro_frames.h"
+#include "quovaintro/headless/intro_frames.h"
 
 #include <unistd.h>
 
@@ -9,12 +9,9 @@
 #include "display/headless.h"
 #include "platform/music/headless.h"
 #include "platform/win32/headless.h"
-#include "quovaintro/render3d/cube_pass.h"
-#include "quovaintro/shell/shell.h"
+#include "quovaintro/shell/program_state.h"
+#include "quovaintro/shell/startup.h"
 #include "quovaintro/shell/timeline.h"
-#include "quovaintro/state/intro_state.h"
-
-namespace capture {
 
 IntroFrames::IntroFrames(const std::string& dataFolder) {
   if (chdir(dataFolder.c_str()) != 0)
@@ -41,5 +38,3 @@ const IDirectDrawSurface7& IntroFrames::Render(std::uint32_t tick) {
   if (flipped_ == nullptr) throw std::logic_error("RenderFrame ended without a Flip");
   return *flipped_;
 }
-
-}  // namespace capture

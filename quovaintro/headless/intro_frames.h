@@ -1,14 +1,13 @@
-// The intro run headless: start-up in a data folder, then chosen ticks one frame at a time,
-// with the clock at exactly StartTime + 50 ms per tick throughout each frame. State carries
-// from one frame to the next as it does in the program.
+// The intro run headless, for the capture tool, the benchmarks and the tests: start-up in
+// a data folder, then chosen ticks one frame at a time, with the clock at exactly
+// StartTime + 50 ms per tick throughout each frame. State carries from one frame to the
+// next as it does in the program.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "display/VornGFX.h"
-
-namespace capture {
 
 class IntroFrames {
  public:
@@ -28,5 +27,3 @@ class IntroFrames {
  private:
   const IDirectDrawSurface7* flipped_ = nullptr;
 };
-
-}  // namespace capture

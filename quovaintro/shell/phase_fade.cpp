@@ -1,0 +1,16 @@
+// Ticks 201-249: the invitation picture fades to black in 49 steps, from weight 0.98 down
+// to 0.02, blended with the black BlankSurf.
+#include "quovaintro/shell/phases.h"
+#include "quovaintro/shell/picture_blend.h"
+#include "quovaintro/shell/program_state.h"
+
+void FadeInvite(DWORD t) {
+  const float weight = 1 - float(t - 200) * 0.02f;
+  const double complement = 1.0 - double(weight);
+
+  Gfx->ClearSurf(0, 0, 0, BlankSurf);
+  // a * w in single precision, b * (1 - w) and the sum in double.
+  BlendPictures(InviteSurf, BlankSurf, FadeSurf, [weight, complement](std::uint8_t a, std::uint8_t b) {
+    return std::uint8_t(double(float(a) * weight) + double(b) * complement);
+  });
+}

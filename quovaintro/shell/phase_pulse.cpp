@@ -1,0 +1,18 @@
+// Ticks 457-571: glim2 cross-fades to and fro with glim3, from tick 508 with glim1, the
+// weight swinging between 1 and 0 every 8 pi ticks.
+#include <cmath>
+
+#include "quovaintro/shell/phases.h"
+#include "quovaintro/shell/picture_blend.h"
+#include "quovaintro/shell/program_state.h"
+
+void PulseGlims(DWORD t) {
+  const auto weight = float((std::cos(double(t - 457) * 0.25) + 1) * 0.5);
+  IDirectDrawSurface7* const partner = t <= 507 ? Glim3Surf : Glim1Surf;
+
+  // b + (a - b) * w lies between a and b, so it needs no clamp.
+  BlendPictures(Glim2Surf, partner, PulseSurf, [weight](std::uint8_t a, std::uint8_t b) {
+    const int difference = int{a} - int{b};
+    return std::uint8_t(b + int(float(difference) * weight));
+  });
+}

@@ -1,0 +1,57 @@
+#include "quovaintro/shell/program_state.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::string SongFileSetting() {
+  const char* setting = std::getenv("QUOVAINTRO_SONG");
+  return setting != nullptr && *setting != '\0' ? setting : "quova.mod";
+}
+
+}  // namespace
+
+HWND MainWnd = nullptr;
+std::uint8_t BlobTable[effects::BlobSize * effects::BlobSize];
+VornGFX* Gfx = nullptr;
+
+IDirectDrawSurface7* Glim2Surf = nullptr;
+IDirectDrawSurface7* Glim3Surf = nullptr;
+IDirectDrawSurface7* Glim1Surf = nullptr;
+IDirectDrawSurface7* PulseSurf = nullptr;
+IDirectDrawSurface7* WobbleSurf = nullptr;
+IDirectDrawSurface7* ScrollerSurf = nullptr;
+IDirectDrawSurface7* StripSurf = nullptr;
+IDirectDrawSurface7* LineSurf = nullptr;
+IDirectDrawSurface7* InviteSurf = nullptr;
+IDirectDrawSurface7* WipeSurf = nullptr;
+IDirectDrawSurface7* BlankSurf = nullptr;
+IDirectDrawSurface7* FadeSurf = nullptr;
+IDirectDrawSurface7* IrisSurf = nullptr;
+
+const IntroSurface IntroSurfaces[IntroSurfaceCount] = {
+    {&Glim2Surf, 400, 300, "glim2.jpg"},    {&Glim3Surf, 400, 300, "glim3.jpg"},
+    {&Glim1Surf, 400, 300, "glim1.jpg"},    {&PulseSurf, 400, 300, nullptr},
+    {&WobbleSurf, 300, 300, nullptr},       {&ScrollerSurf, 400, 600, "scroller.jpg"},
+    {&StripSurf, 400, 1200, nullptr},       {&LineSurf, 640, 480, nullptr},
+    {&InviteSurf, 400, 300, "invites.jpg"}, {&WipeSurf, 400, 300, nullptr},
+    {&BlankSurf, 400, 300, nullptr},        {&FadeSurf, 400, 300, nullptr},
+    {&IrisSurf, 800, 600, nullptr},
+};
+
+std::int32_t ClipMinX = 0;
+std::int32_t ClipMinY = 0;
+std::int32_t ClipMaxX = 0;
+std::int32_t ClipMaxY = 0;
+std::int32_t* SpanMinX = nullptr;
+std::int32_t* SpanMaxX = nullptr;
+const std::string SongFile = SongFileSetting();
+FMUSIC_MODULE* Song = nullptr;
+DWORD StartTime = 0;
+int RunState = 0;
+
+DWORD Tick = 0;
+std::uint8_t BlobField[effects::BlobFieldWidth * effects::BlobFieldHeight];
+std::uint8_t* RowSourceBits = nullptr;
+std::int32_t RowSourcePitch = 0;
+float SpinAngle = 0.0f;
