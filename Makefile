@@ -3,7 +3,7 @@ JOBS  ?= $(shell nproc)
 BIN   := build/bin
 DATA  := quovaintro/data
 
-.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build bench frames build bootstrap
+.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build soak bench frames build bootstrap
 
 run: build
 	cd $(DATA) && ../../$(BIN)/quovaintro
@@ -37,6 +37,14 @@ fuzz-test: fuzz-build
 
 fuzz: fuzz-build
 	ctest --preset fuzz-long -j $(JOBS)
+
+# Long runs with flat memory: each demo headless through every phase for 100,000 frames,
+# then live under Xvfb for a minute. make test runs a short version of each.
+soak: build
+	$(BIN)/soak intro --frames 100000
+	$(BIN)/soak blobs --frames 100000
+	xvfb-run -a -s "-screen 0 1024x768x24" sh -c \
+	  '$(BIN)/soak live $(BIN)/quovaintro --seconds 60 && $(BIN)/soak live $(BIN)/quovablobs --seconds 60'
 
 bench: build
 	$(BIN)/bench

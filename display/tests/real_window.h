@@ -39,6 +39,7 @@ class Program {
   // The exit status, if the program ends within the time.
   std::optional<int> WaitForExit(double seconds);
   std::string Errors() const;
+  pid_t Pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
