@@ -65,7 +65,15 @@ LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder
   lost.display = screen.Name();
   if (lost.display.empty()) return lost;
   Program program(path, folder, environment);
-  lost.windowShown = !program.WaitForWindow(title, 30).empty();
+  // Running means drawing: start-up is over once the window shows anything but black.
+  // The window is looked up each time, as making the renderer can make it anew.
+  for (int attempt = 0; attempt < 300 && !lost.windowShown; ++attempt) {
+    const std::string window = program.WaitForWindow(title, 1);
+    const std::optional<Screenshot> shot = window.empty() ? std::nullopt : TakeScreenshot(window);
+    for (std::size_t i = 0; shot && i < shot->pixels.size() && !lost.windowShown; ++i)
+      lost.windowShown = shot->pixels[i] != 0;
+    if (!lost.windowShown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
   std::this_thread::sleep_for(std::chrono::milliseconds(running));
   screen.Kill(signal);
   lost.status = program.WaitForExit(30);

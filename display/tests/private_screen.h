@@ -32,15 +32,15 @@ class PrivateScreen {
 
 // What a program did when its screen went away while it was showing its window.
 struct LostScreen {
-  std::string display;  // the private screen's name
-  bool windowShown = false;
+  std::string display;        // the private screen's name
+  bool windowShown = false;   // its window showed a frame
   std::optional<int> status;  // empty when it was still running long after
   std::string errors;         // its standard error
 };
 
-// Starts the program (as Program does) on a private screen, waits for its window with that
-// title, lets it run for `running` milliseconds, ends the screen with `signal`, and waits
-// for the program to end.
+// Starts the program (as Program does) on a private screen, waits until its window with
+// that title shows a frame, lets it run for `running` milliseconds more, ends the screen
+// with `signal`, and waits for the program to end.
 LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder,
                               const std::map<std::string, std::string>& environment, const std::string& title,
                               int running, int signal);

@@ -59,7 +59,11 @@ int Headless(const std::string& what, std::int64_t frames, const std::function<v
 int Live(const std::string& program, double seconds, const std::string& folder) {
   const std::string name = program.substr(program.rfind('/') + 1);
   const std::string title = name == "quovaintro" ? "Zefa/KRB" : "Simple Window ...ayta";
-  realwindow::Program running(program, folder, {{"SDL_AUDIODRIVER", "dummy"}});
+  // In the sanitizer build, blocks freed by the libraries' per-frame work wait in a
+  // quarantine of up to 256 MiB, which would count as resident.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string asan = std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0";
+  realwindow::Program running(program, folder, {{"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", asan}});
   const std::string window = running.WaitForWindow(title, 30);
   if (window.empty()) {
     std::fprintf(stderr, "soak: %s showed no window: %s", name.c_str(), running.Errors().c_str());
