@@ -81,4 +81,27 @@ LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder
   return lost;
 }
 
+std::string ProblemsLosingTheScreen(const std::string& path, const std::string& folder,
+                                    const std::map<std::string, std::string>& environment,
+                                    const std::string& title, int runs) {
+  const std::string program = path.substr(path.rfind('/') + 1);
+  std::string problems;
+  for (int run = 0; run < runs; ++run) {
+    const LostScreen lost = LoseTheScreenUnder(path, folder, environment, title, run * 97 % 1000,
+                                               run % 2 == 0 ? SIGKILL : SIGTERM);
+    const std::string expected =
+        program + ": lost the connection to the screen (DISPLAY=" + lost.display + ")\n";
+    const std::string said = "run " + std::to_string(run) + ": ";
+    if (lost.display.empty())
+      problems += said + "Xvfb did not start\n";
+    else if (!lost.windowShown)
+      problems += said + "no frame showed; errors: " + lost.errors;
+    else if (!lost.status)
+      problems += said + "still running 30 s after the screen went\n";
+    else if (*lost.status != 1 || lost.errors != expected)
+      problems += said + "status " + std::to_string(*lost.status) + ", errors: \"" + lost.errors + "\"\n";
+  }
+  return problems;
+}
+
 }  // namespace realwindow

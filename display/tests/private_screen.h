@@ -45,4 +45,11 @@ LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder
                               const std::map<std::string, std::string>& environment, const std::string& title,
                               int running, int signal);
 
+// Loses the screen under the program `runs` times, at moments from 0 to 1 s into its frames,
+// by SIGKILL and SIGTERM in turn. Empty when every run ended with status 1 and exactly the
+// one line "<program>: lost the connection to the screen (DISPLAY=...)"; else what went wrong.
+std::string ProblemsLosingTheScreen(const std::string& path, const std::string& folder,
+                                    const std::map<std::string, std::string>& environment,
+                                    const std::string& title, int runs);
+
 }  // namespace realwindow
