@@ -19,8 +19,18 @@ PrivateScreen::PrivateScreen() {
     hadDisplay_ = true;
     oldDisplay_ = display;
   }
+  // A server that has given its number may still refuse a client now and then when many
+  // come and go at once: such a one is replaced.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (Start() && WhyNoScreen().empty()) return;
+    Kill();
+    name_.clear();
+  }
+}
+
+bool PrivateScreen::Start() {
   int ready[2];
-  if (pipe(ready) != 0) return;
+  if (pipe(ready) != 0) return false;
   pid_ = fork();
   if (pid_ == 0) {
     close(ready[0]);
@@ -37,9 +47,10 @@ PrivateScreen::PrivateScreen() {
   char c = 0;
   while (poll(&wait, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
   close(ready[0]);
-  if (number.empty()) return;
+  if (number.empty()) return false;
   name_ = ":" + number;
   setenv("DISPLAY", name_.c_str(), 1);
+  return true;
 }
 
 void PrivateScreen::Kill(int signal) {

@@ -24,6 +24,8 @@ class PrivateScreen {
   void Kill(int signal = SIGKILL);
 
  private:
+  bool Start();
+
   pid_t pid_ = -1;
   std::string name_;
   std::string oldDisplay_;
