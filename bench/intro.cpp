@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "cli/installed.h"
 #include "quovaintro/headless/intro_frames.h"
 
 namespace {
 
 void IntroFrame(benchmark::State& state, std::uint32_t tick) {
-  IntroFrames intro(SHIPPED_DATA_DIR);
+  IntroFrames intro(cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR);
   for (auto _ : state) {
     const IDirectDrawSurface7& frame = intro.Render(tick);
     benchmark::DoNotOptimize(frame.bits);

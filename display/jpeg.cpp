@@ -2,6 +2,7 @@
 #include <turbojpeg.h>
 
 #include <cassert>
+#include <filesystem>
 #include <memory>
 #include <new>
 #include <string>
@@ -18,6 +19,15 @@ namespace {
 
 // Far more than a JPEG of the largest picture loaded takes.
 constexpr std::size_t PictureFileLimit = std::size_t(256) << 20;
+
+// Names the folder too: pictures are looked up from the working directory, which the
+// person starting the program may not have in mind.
+[[noreturn]] void StopLoading(const char* fileName, const std::string& reason) {
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(fileName, error).parent_path();
+  win32::StopWithMessage(std::string("cannot load the picture \"") + fileName + "\" (looked in " +
+                         folder.string() + "): " + reason);
+}
 
 struct DecoderDeleter {
   void operator()(void* decoder) const { tjDestroy(decoder); }
@@ -95,6 +105,5 @@ void VornGFX::LoadJPEG(const char* fileName, IDirectDrawSurface7* surface) {
   files::FileContents file = files::ReadRegularFile(fileName, PictureFileLimit);
   std::string problem = file.reason;
   if (problem.empty()) problem = display::DecodeJpeg(file.bytes.data(), file.bytes.size(), surface);
-  if (!problem.empty())
-    win32::StopWithMessage(std::string("cannot load the picture \"") + fileName + "\": " + problem);
+  if (!problem.empty()) StopLoading(fileName, problem);
 }

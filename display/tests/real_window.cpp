@@ -1,5 +1,6 @@
 #include "display/tests/real_window.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -158,6 +159,64 @@ std::optional<int> Program::WaitForExit(double seconds) {
 std::string Program::Errors() const {
   std::ifstream file(errorFile_, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+PrivateScreen::PrivateScreen(int width, int height) {
+  if (const char* previous = std::getenv("DISPLAY")) {
+    hadDisplay_ = true;
+    previous_ = previous;
+  }
+  // A server that gave its number but does not answer is replaced.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (Start(width, height) && WhyNoScreen().empty()) return;
+    Kill(SIGKILL);
+    display_.clear();
+  }
+}
+
+bool PrivateScreen::Start(int width, int height) {
+  int ends[2];
+  if (pipe(ends) != 0) return false;
+  pid_ = fork();
+  if (pid_ == 0) {
+    // Xvfb picks a free display number and writes it to the descriptor named once it
+    // accepts connections.
+    close(ends[0]);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string descriptor = std::to_string(ends[1]);
+    // No reset when the last client leaves: a program's start-up may close a connection
+    // and open the next one at once, which a resetting server would refuse.
+    execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+           "tcp", "-noreset", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  std::string number;
+  pollfd wait{ends[0], POLLIN, 0};
+  char c = 0;
+  while (poll(&wait, 1, 10000) == 1 && read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ends[0]);
+  if (number.empty()) return false;
+  display_ = ":" + number;
+  setenv("DISPLAY", display_.c_str(), 1);
+  return true;
+}
+
+void PrivateScreen::Kill(int signal) {
+  if (pid_ <= 0) return;
+  kill(pid_, signal);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
+}
+
+PrivateScreen::~PrivateScreen() {
+  Kill(SIGTERM);
+  if (hadDisplay_) {
+    setenv("DISPLAY", previous_.c_str(), 1);
+  } else {
+    unsetenv("DISPLAY");
+  }
 }
 
 std::optional<Screenshot> TakeScreenshot(const std::string& windowId) {

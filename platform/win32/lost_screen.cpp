@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -32,6 +33,9 @@ namespace win32 {
 void WatchForLostScreen() {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+  // A write to a connection the server has closed would otherwise end the program with
+  // SIGPIPE, silently, before Xlib sees the error.
+  std::signal(SIGPIPE, SIG_IGN);
   // The Xlib that SDL has loaded; the handler is the library's, for every connection.
   void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
   if (xlib == nullptr) return;

@@ -2,7 +2,7 @@
 // time, never a crash.
 #include <gtest/gtest.h>
 
-#include "display/tests/private_screen.h"
+#include "display/tests/lost_screen.h"
 
 namespace {
 

@@ -8,11 +8,11 @@ namespace capture {
 
 struct Subcommand {
   const char* name;
-  const char* usage;
   int (*run)(const std::vector<std::string>& arguments);
 };
 
 int CaptureBlobs(const std::vector<std::string>& arguments);
 int CaptureIntro(const std::vector<std::string>& arguments);
+int CaptureVideo(const std::vector<std::string>& arguments);
 
 }  // namespace capture

@@ -3,7 +3,7 @@
 // status 1 every time, never a crash.
 #include <gtest/gtest.h>
 
-#include "display/tests/private_screen.h"
+#include "display/tests/lost_screen.h"
 
 namespace {
 

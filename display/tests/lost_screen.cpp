@@ -1,9 +1,6 @@
-#include "display/tests/private_screen.h"
+#include "display/tests/lost_screen.h"
 
-#include <poll.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -14,64 +11,10 @@
 
 namespace realwindow {
 
-PrivateScreen::PrivateScreen() {
-  if (const char* display = std::getenv("DISPLAY")) {
-    hadDisplay_ = true;
-    oldDisplay_ = display;
-  }
-  // A server that has given its number may still refuse a client now and then when many
-  // come and go at once: such a one is replaced.
-  for (int attempt = 0; attempt < 3; ++attempt) {
-    if (Start() && WhyNoScreen().empty()) return;
-    Kill();
-    name_.clear();
-  }
-}
-
-bool PrivateScreen::Start() {
-  int ready[2];
-  if (pipe(ready) != 0) return false;
-  pid_ = fork();
-  if (pid_ == 0) {
-    close(ready[0]);
-    const std::string fd = std::to_string(ready[1]);
-    if (!freopen("/dev/null", "w", stdout) || !freopen("/dev/null", "w", stderr)) _exit(126);
-    execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-           static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(ready[1]);
-  // Xvfb writes its display number once it accepts connections.
-  std::string number;
-  pollfd wait{ready[0], POLLIN, 0};
-  char c = 0;
-  while (poll(&wait, 1, 10000) == 1 && read(ready[0], &c, 1) == 1 && c != '\n') number += c;
-  close(ready[0]);
-  if (number.empty()) return false;
-  name_ = ":" + number;
-  setenv("DISPLAY", name_.c_str(), 1);
-  return true;
-}
-
-void PrivateScreen::Kill(int signal) {
-  if (pid_ <= 0) return;
-  kill(pid_, signal);
-  waitpid(pid_, nullptr, 0);
-  pid_ = -1;
-}
-
-PrivateScreen::~PrivateScreen() {
-  Kill();
-  if (hadDisplay_)
-    setenv("DISPLAY", oldDisplay_.c_str(), 1);
-  else
-    unsetenv("DISPLAY");
-}
-
 LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder,
                               const std::map<std::string, std::string>& environment, const std::string& title,
                               int running, int signal) {
-  PrivateScreen screen;
+  PrivateScreen screen(1024, 768);
   LostScreen lost;
   lost.display = screen.Name();
   if (lost.display.empty()) return lost;

@@ -1,4 +1,4 @@
-// An X server of a test's own, which the test can take away under a running program.
+// Taking the X server away under a running program, on a private screen.
 #pragma once
 
 #include <sys/types.h>
@@ -9,28 +9,6 @@
 #include <string>
 
 namespace realwindow {
-
-// Starts Xvfb on a free display and names it in this process's DISPLAY, so that programs
-// started afterwards and the window helpers use it; the old DISPLAY comes back at the end.
-class PrivateScreen {
- public:
-  PrivateScreen();
-  ~PrivateScreen();
-  PrivateScreen(const PrivateScreen&) = delete;
-  PrivateScreen& operator=(const PrivateScreen&) = delete;
-
-  const std::string& Name() const { return name_; }  // ":N", empty when Xvfb did not start
-  // Ends the server: SIGKILL as a crash takes it away, SIGTERM as a shutdown does.
-  void Kill(int signal = SIGKILL);
-
- private:
-  bool Start();
-
-  pid_t pid_ = -1;
-  std::string name_;
-  std::string oldDisplay_;
-  bool hadDisplay_ = false;
-};
 
 // What a program did when its screen went away while it was showing its window.
 struct LostScreen {
