@@ -1,8 +1,8 @@
 // The X server going away under the running program: one message and status 1 every
 // time, never a crash.
-#include <gtest/gtest.h>
-
 #include "display/tests/lost_screen.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The X server going away under the running intro, while its song is mixed on the audio
 // thread (of SDL's silent driver, which mixes as a sound card's would): one message and
 // status 1 every time, never a crash.
-#include <gtest/gtest.h>
-
 #include "display/tests/lost_screen.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
