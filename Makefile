@@ -4,7 +4,7 @@ BIN   := build/bin
 DATA  := quovaintro/data
 BUILD := cmake --build --preset release
 
-.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package
+.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -86,3 +86,25 @@ configure: bootstrap
 
 bootstrap:
 	@scripts/bootstrap
+
+# The browser build: both demos as pages in build-web/, with Debian's emscripten. The two
+# libraries are built for WebAssembly once, from Debian's sources, and kept in build-web/.
+WEB    := build-web
+EMENV  := NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
+PORT   ?= 8000
+
+web:
+	@scripts/bootstrap web
+	scripts/build-web-deps $(WEB)/deps-src $(WEB)/deps
+	$(EMENV) emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(EMENV) cmake --build $(WEB)
+
+serve: web
+	@echo "serving $(WEB)/ at http://127.0.0.1:$(PORT)/quovaintro.html and /quovablobs.html"
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB)
+
+# The pages in headless Chromium against the native build's frames, and played live.
+web-test: build web
+	@scripts/bootstrap browser
+	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA)
+

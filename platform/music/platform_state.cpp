@@ -1,6 +1,7 @@
 #include "platform/music/platform_state.h"
 
 #include "platform/music/headless.h"
+#include "platform/music/music.h"
 
 namespace music {
 
@@ -16,3 +17,8 @@ void EnableHeadless() { Platform().headless = true; }
 bool IsHeadless() { return Platform().headless; }
 
 }  // namespace music
+
+signed char FSOUND_SetHWND(HWND window) {
+  music::Platform().window = window;
+  return TRUE;
+}
