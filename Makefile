@@ -4,7 +4,7 @@ BIN   := build/bin
 DATA  := quovaintro/data
 BUILD := cmake --build --preset release
 
-.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build bench frames video build configure bootstrap install package web serve web-test
+.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -19,13 +19,15 @@ flightdesk: configure
 	$(BIN)/flightdesk
 
 # Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
+# -noreset: a program may close its first connection and open the next at once, which a
+# server resetting after its last client would refuse.
 test: build fuzz-test
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset release -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset release -j $(JOBS)
 
 asan-test: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset asan -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset asan -j $(JOBS)
 
 # The fuzz targets build with clang in build-fuzz/; the release build stays as it is.
 # make test runs a short fixed-seed pass of each; make fuzz fuzzes each for FUZZ_SECONDS.
@@ -41,6 +43,14 @@ fuzz-test: fuzz-build
 
 fuzz: fuzz-build
 	ctest --preset fuzz-long -j $(JOBS)
+
+# Long runs with flat memory: each demo headless through every phase for 100,000 frames,
+# then live under Xvfb for a minute. make test runs a short version of each.
+soak: build
+	$(BIN)/soak intro --frames 100000
+	$(BIN)/soak blobs --frames 100000
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c \
+	  '$(BIN)/soak live $(BIN)/quovaintro --seconds 60 && $(BIN)/soak live $(BIN)/quovablobs --seconds 60'
 
 bench: configure
 	$(BUILD) --target bench
