@@ -8,7 +8,7 @@ BUILD := cmake --build --preset release
 # connects during the reset is refused ("cannot open the screen").
 XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build bench frames video build configure bootstrap install package web serve web-test
+.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -49,6 +49,14 @@ fuzz-test: fuzz-build
 
 fuzz: fuzz-build
 	ctest --preset fuzz-long -j $(JOBS)
+
+# Long runs with flat memory: each demo headless through every phase for 100,000 frames,
+# then live under Xvfb for a minute. make test runs a short version of each.
+soak: build
+	$(BIN)/soak intro --frames 100000
+	$(BIN)/soak blobs --frames 100000
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c \
+	  '$(BIN)/soak live $(BIN)/quovaintro --seconds 60 && $(BIN)/soak live $(BIN)/quovablobs --seconds 60'
 
 bench: configure
 	$(BUILD) --target bench

@@ -1,6 +1,8 @@
 // The audio device: opened by FSOUND_Init, fed by the callback below, closed by FSOUND_Close.
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
 #include "platform/music/quiet_alsa.h"
@@ -60,6 +62,9 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
     return FALSE;
   }
   platform.device = device;
+  // However the program ends, the mixing stops before anything it reads is destroyed.
+  static const bool closesAtExit = (std::atexit(FSOUND_Close), true);
+  (void)closesAtExit;
   SDL_PauseAudioDevice(device, 0);  // devices open paused
   return TRUE;
 }

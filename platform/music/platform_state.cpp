@@ -6,7 +6,9 @@
 namespace music {
 
 MusicPlatform& Platform() {
-  static MusicPlatform platform;
+  // Never destroyed: the audio thread reads it until the device is closed, and a program
+  // can exit at any moment (a lost screen ends it from inside a drawing call).
+  static MusicPlatform& platform = *new MusicPlatform;
   return platform;
 }
 

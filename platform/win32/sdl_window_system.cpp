@@ -42,6 +42,7 @@ void StartVideo() {
     StopWithMessage("cannot open the screen (" + where + "): " + SDL_GetError());
   }
   state.videoStarted = true;
+  WatchForLostScreen();
 }
 
 }  // namespace

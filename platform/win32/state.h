@@ -71,4 +71,7 @@ bool IsLiveWindow(HWND window);
 // down before, bit 31 set when it is being released.
 MSG KeyMessage(HWND window, WPARAM virtualKey, bool down, bool repeat);
 
+// From now on a lost connection to the X server stops the program with a message.
+void WatchForLostScreen();
+
 }  // namespace win32

@@ -116,7 +116,7 @@ TEST_F(DiskAudio, SongLoopsPastItsEnd) {
   const auto once = music::RenderSongOnce(ShippedSong, Rate);
   ASSERT_TRUE(once.has_value());
   const std::size_t songFrames = once->stereo.size() / 2;
-  auto looping = music::LoadDecoder(ShippedSong);
+  auto looping = music::LoadDecoder(ShippedSong).decoder;
   ASSERT_NE(looping, nullptr);
   looping->set_repeat_count(-1);
   std::vector<float> expected(2 * (songFrames + 3 * Rate));
