@@ -3,6 +3,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace display {
 namespace {
 
@@ -15,23 +19,76 @@ Pixel* PixelAt(const PixelRect& rect, int column, int y) {
          (rect.left + column);
 }
 
-// The source column of each destination column in [firstColumn, firstColumn + count),
-// kept from one call to the next: a program scales the same sizes every frame.
-const int* ColumnMap(int sourceWidth, int destinationWidth, int firstColumn, int count) {
+// How one destination row of a scaled copy takes its columns: the source column of each
+// destination column in [firstColumn, firstColumn + count), and, for enlarging copies,
+// the same in blocks of 8 destination columns that all lie within 8 source columns from
+// the block's first one. Kept from one call to the next, as a program scales the same
+// sizes every frame; rebuilt whenever the sizes or the columns change.
+struct ColumnPlan {
+  std::vector<int> map;
+  std::vector<int> blockStart;   // the source column of each block's first column
+  std::vector<int> blockOffset;  // 8 per block: each column's source column less blockStart
+  int blocks = 0;                // blocks whose 8 source columns all lie inside the row
+};
+
+const ColumnPlan& PlanColumns(int sourceWidth, int destinationWidth, int firstColumn, int count) {
   struct Key {
     int sourceWidth, destinationWidth, firstColumn, count;
     bool operator==(const Key&) const = default;
   };
   thread_local Key key{};
-  thread_local std::vector<int> map;
+  thread_local ColumnPlan plan;
   const Key wanted{sourceWidth, destinationWidth, firstColumn, count};
-  if (map.empty() || !(key == wanted)) {
-    map.resize(std::size_t(count));
-    for (int i = 0; i < count; ++i)
-      map[std::size_t(i)] = NearestSource(firstColumn + i, sourceWidth, destinationWidth);
-    key = wanted;
+  if (!plan.map.empty() && key == wanted) return plan;
+  key = wanted;
+  plan.map.resize(std::size_t(count));
+  for (int i = 0; i < count; ++i)
+    plan.map[std::size_t(i)] = NearestSource(firstColumn + i, sourceWidth, destinationWidth);
+  plan.blockStart.clear();
+  plan.blockOffset.clear();
+  plan.blocks = 0;
+  for (int b = 0; 8 * (b + 1) <= count; ++b) {
+    const int start = plan.map[std::size_t(8 * b)];
+    if (plan.map[std::size_t(8 * b + 7)] - start > 7 || start + 8 > sourceWidth) break;
+    plan.blockStart.push_back(start);
+    for (int j = 0; j < 8; ++j) plan.blockOffset.push_back(plan.map[std::size_t(8 * b + j)] - start);
+    ++plan.blocks;
   }
-  return map.data();
+  return plan;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight columns at a time: one load of the block's source columns, one permutation.
+__attribute__((target("avx2"))) int ScaleBlocks(const Pixel* source, Pixel* out, const ColumnPlan& plan) {
+  for (int b = 0; b < plan.blocks; ++b) {
+    const __m256i from =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + plan.blockStart[std::size_t(b)]));
+    const __m256i offsets =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plan.blockOffset.data() + 8 * b));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * b), _mm256_permutevar8x32_epi32(from, offsets));
+  }
+  return 8 * plan.blocks;
+}
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+#else
+int ScaleBlocks(const Pixel*, Pixel*, const ColumnPlan&) { return 0; }
+bool HasAvx2() { return false; }
+#endif
+
+// Columns through the map, four gathered into one store: single pixel stores cannot keep
+// up with the rows' write-backs.
+void ScaleMapped(const Pixel* __restrict source, Pixel* __restrict out, const int* __restrict map, int first,
+                 int count) {
+  using Quad = std::uint32_t __attribute__((vector_size(16)));
+  int i = first;
+  for (; i + 4 <= count; i += 4) {
+    const Quad quad = {source[map[i]], source[map[i + 1]], source[map[i + 2]], source[map[i + 3]]};
+    std::memcpy(out + i, &quad, sizeof quad);
+  }
+  for (; i < count; ++i) out[i] = source[map[i]];
 }
 
 // Column x takes source column x / 2, written to one or two rows in the same pass.
@@ -81,8 +138,9 @@ void ScaleRow(const Pixel* source, Pixel* out, Pixel* twin, int sourceWidth, int
   if (destinationWidth == sourceWidth) {
     std::memcpy(out, source + firstColumn, std::size_t(count) * sizeof(Pixel));
   } else {
-    const int* columnMap = ColumnMap(sourceWidth, destinationWidth, firstColumn, count);
-    for (int i = 0; i < count; ++i) out[i] = source[columnMap[i]];
+    const ColumnPlan& plan = PlanColumns(sourceWidth, destinationWidth, firstColumn, count);
+    const int done = HasAvx2() ? ScaleBlocks(source, out, plan) : 0;
+    ScaleMapped(source, out, plan.map.data(), done, count);
   }
   if (twin != nullptr) std::memcpy(twin, out, std::size_t(count) * sizeof(Pixel));
 }
