@@ -1,6 +1,8 @@
 // Ticks 0-200: the invitation picture comes in from the left, two picture columns a tick;
 // right of the edge every row repeats the edge column in horizontal streaks.
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "quovaintro/shell/locked_pixels.h"
 #include "quovaintro/shell/phases.h"
@@ -14,17 +16,12 @@ void WipeInvite(DWORD t) {
   const LockedPixels wipe = LockPixels(WipeSurf);
 
   const DWORD edge = 2 * t;  // picture columns revealed so far
-  std::uint32_t colour;
+  const std::size_t copied = edge < Width ? edge : Width;
   for (std::uint16_t y = 0; y < Height; ++y) {
-    for (std::uint16_t x = 0; x < edge; ++x) {
-      VornGFX::GetPixel32(x, y, &colour, invite.bits, invite.pitch);
-      VornGFX::PutPixel32(x, y, colour, wipe.bits, wipe.pitch);
-    }
-    if (edge < Width) {
-      VornGFX::GetPixel32(std::uint16_t(edge), y, &colour, invite.bits, invite.pitch);
-      for (auto x = std::uint16_t(edge); x < Width; ++x)
-        VornGFX::PutPixel32(x, y, colour, wipe.bits, wipe.pitch);
-    }
+    const auto* from = reinterpret_cast<const std::uint32_t*>(invite.bits + std::intptr_t(y) * invite.pitch);
+    auto* to = reinterpret_cast<std::uint32_t*>(wipe.bits + std::intptr_t(y) * wipe.pitch);
+    std::memcpy(to, from, copied * sizeof(std::uint32_t));
+    if (edge < Width) std::fill(to + edge, to + Width, from[edge]);
   }
 
   Gfx->UnLock(InviteSurf);
