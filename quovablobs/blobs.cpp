@@ -58,7 +58,7 @@ void ShutdownBlobs() {
 }
 
 void RenderFrame() {
-  Gfx->ClearSurf(0, 0, 0, WorkSurf);
+  // No clear of the work surface first: the field writes every one of its pixels.
   Gfx->Lock(WorkSurf);
   DrawField(Gfx->SurfBits, Gfx->SurfPitch);
   Gfx->UnLock(WorkSurf);
