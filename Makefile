@@ -1,17 +1,21 @@
-# Thin entry points: each target installs what is missing, configures and builds first.
+# Thin entry points: each target installs what is missing, configures, and builds what it runs.
 JOBS  ?= $(shell nproc)
 BIN   := build/bin
 DATA  := quovaintro/data
+BUILD := cmake --build --preset release
 
-.PHONY: run blobs flightdesk test asan-test bench frames build bootstrap
+.PHONY: run blobs flightdesk test asan-test bench frames build configure bootstrap install package
 
-run: build
+run: configure
+	$(BUILD) --target quovaintro
 	cd $(DATA) && ../../$(BIN)/quovaintro
 
-blobs: build
+blobs: configure
+	$(BUILD) --target quovablobs
 	$(BIN)/quovablobs
 
-flightdesk: build
+flightdesk: configure
+	$(BUILD) --target flightdesk
 	$(BIN)/flightdesk
 
 # Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
@@ -23,15 +27,34 @@ asan-test: bootstrap
 	cmake --build --preset asan
 	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset asan -j $(JOBS)
 
-bench: build
+bench: configure
+	$(BUILD) --target bench
 	$(BIN)/bench
 
-frames: build
+frames: configure
+	$(BUILD) --target capture
 	$(BIN)/capture intro --data $(DATA) --ticks 0,100,225,300,400,500,650,800,1000,1500 --sheet docs/intro-sheet.png
 
-build: bootstrap
+build: configure
+	$(BUILD)
+
+# What gets installed; building only these skips the tests.
+INSTALLED := quovaintro quovablobs flightdesk flightdesk-accounts capture bench make-song make-pictures
+
+# Installs under the configured prefix (/usr/local unless configured otherwise): programs,
+# launchers, the intro's data, manual pages, menu entries, the account file.
+install: configure
+	$(BUILD) --target $(INSTALLED)
+	cmake --install build
+
+# The Debian package build-package/quova_VERSION_amd64.deb (prefix /usr): apt install ./quova_...deb
+package: bootstrap
+	cmake --preset package >/dev/null
+	cmake --build --preset package --target $(INSTALLED)
+	cd build-package && cpack
+
+configure: bootstrap
 	cmake --preset release >/dev/null
-	cmake --build --preset release
 
 bootstrap:
 	@scripts/bootstrap

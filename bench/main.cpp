@@ -3,17 +3,50 @@
 // the measure the performance targets are stated in (the median over repetitions, when
 // --benchmark_repetitions asks for them).
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
+
 namespace {
+
+constexpr cli::Program Bench{
+    "bench",
+    "usage: bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [other --benchmark_ flags]\n"
+    "\n"
+    "Measures copying one 800 x 600 frame (floor/memcpy_frame), one whole frame of the intro in\n"
+    "each of its phases (intro/wipe ... intro/scroll) and one frame of the metaball program\n"
+    "(blobs/frame), then prints each time as a multiple of floor/memcpy_frame from the same\n"
+    "run (the medians, with repetitions). Colours are used only on a terminal.\n"
+    "\n"
+    "  --benchmark_filter=REGEX       only the entries whose names match\n"
+    "  --benchmark_repetitions=N      run each entry N times; the ratios use the medians\n"
+    "  --benchmark_list_tests         list the entries and stop\n"
+    "  --benchmark_format=json|csv    another format for the table (not the ratios)\n"
+    "  -h, --help                     this text\n"
+    "  --version                      the version\n"
+    "\n"
+    "Exit status: 0 measured, 2 wrong use.\n"};
+
+// Colour codes only where a terminal will show them, never into a pipe, a file or a dumb terminal.
+benchmark::ConsoleReporter::OutputOptions ChooseOutput() {
+  const char* terminal = std::getenv("TERM");
+  bool colour =
+      isatty(STDOUT_FILENO) && terminal != nullptr && *terminal != '\0' && std::strcmp(terminal, "dumb") != 0;
+  return colour ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
+}
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  RatioReporter() : ConsoleReporter(ChooseOutput()) {}
+
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
@@ -49,8 +82,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (auto answered = cli::AnswerHelpOrVersion(Bench, argc, argv)) return *answered;
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  // Initialize takes away every flag it knows; what is left is not the suite's.
+  if (argc > 1) return cli::RefuseCommandLine(Bench, std::string("unknown option ") + argv[1]);
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

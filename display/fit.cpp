@@ -23,4 +23,16 @@ ScreenRect FitFrame(int frameWidth, int frameHeight, int outputWidth, int output
   return {(outputWidth - width) / 2, (outputHeight - height) / 2, width, height};
 }
 
+ScalePlan PlanScaling(int frameWidth, int frameHeight, int outputWidth, int outputHeight, Filter filter,
+                      Scale scale) {
+  const ScreenRect place =
+      FitFrame(frameWidth, frameHeight, outputWidth, outputHeight, scale == Scale::Integer);
+  if (filter != Filter::Sharp) return {place, 1, filter == Filter::Linear};
+  const int covering = std::max(
+      {1, (place.width + frameWidth - 1) / frameWidth, (place.height + frameHeight - 1) / frameHeight});
+  const bool exact = place.width == covering * frameWidth && place.height == covering * frameHeight;
+  if (exact) return {place, 1, false};
+  return {place, covering, true};
+}
+
 }  // namespace display

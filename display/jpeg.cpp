@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -16,8 +17,13 @@
 
 namespace {
 
+// Names the folder too: pictures are looked up from the working directory, which the
+// person starting the program may not have in mind.
 [[noreturn]] void StopLoading(const char* fileName, const std::string& reason) {
-  win32::StopWithMessage(std::string("cannot load the picture \"") + fileName + "\": " + reason);
+  std::error_code error;
+  const std::filesystem::path folder = std::filesystem::absolute(fileName, error).parent_path();
+  win32::StopWithMessage(std::string("cannot load the picture \"") + fileName + "\" (looked in " +
+                         folder.string() + "): " + reason);
 }
 
 std::vector<unsigned char> ReadFile(const char* fileName) {

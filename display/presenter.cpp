@@ -15,7 +15,8 @@ namespace {
 
 }  // namespace
 
-VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen) {
+VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
+    : frameWidth(width), frameHeight(height) {
   std::string problem = display::ReadSettings([](const char* name) { return std::getenv(name); }, &settings);
   if (!problem.empty()) win32::StopWithMessage(problem);
 
@@ -29,35 +30,58 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen) {
                            std::to_string(monitors) + " monitors, counted from 0");
   }
 
-  // Full screen keeps the desktop's video mode: the borderless window covers the monitor
-  // and each frame is scaled onto it.
-  fullScreen = wantFullScreen && !settings.windowed;
   // The renderer first: making it can recreate the window, at its old place and size.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, fullScreen && settings.linearFilter ? "linear" : "nearest");
   renderer = SDL_CreateRenderer(window, -1, settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
   if (renderer == nullptr) Stop("cannot draw into the window");
-
-  // Moved before it is resized: the other order can leave it where it was on X11.
-  SDL_Rect bounds;
-  if (SDL_GetDisplayBounds(settings.monitor, &bounds) != 0) Stop("cannot read the monitor's size");
-  if (fullScreen) {
-    // Covering the monitor first makes the window full screen even where no window
-    // manager acts on the full-screen request.
-    SDL_SetWindowPosition(window, bounds.x, bounds.y);
-    SDL_SetWindowSize(window, bounds.w, bounds.h);
-    if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) Stop("cannot go full screen");
-  } else {
-    SDL_SetWindowPosition(window, bounds.x + (bounds.w - width) / 2, bounds.y + (bounds.h - height) / 2);
-    SDL_SetWindowSize(window, width, height);
-  }
-
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (texture == nullptr) Stop("cannot make the frame texture");
+
+  if (wantFullScreen && !settings.windowed) {
+    ShowFullScreen();
+  } else {
+    ShowWindowed();
+  }
+  win32::SetDisplayToggle([this] {
+    if (fullScreen) {
+      ShowWindowed();
+    } else {
+      ShowFullScreen();
+    }
+  });
 }
 
 VornGFX::Presenter::~Presenter() {
+  win32::SetDisplayToggle(nullptr);
+  SDL_DestroyTexture(enlargement);
   SDL_DestroyTexture(texture);
   SDL_DestroyRenderer(renderer);
+}
+
+void VornGFX::Presenter::ShowFullScreen() {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(settings.monitor, &bounds) != 0) Stop("cannot read the monitor's size");
+  // Covering the monitor first makes the window full screen even where no window manager
+  // acts on the full-screen request; moved before it is resized, as the other order can
+  // leave it where it was on X11.
+  SDL_SetWindowResizable(window, SDL_FALSE);
+  SDL_SetWindowBordered(window, SDL_FALSE);
+  SDL_SetWindowPosition(window, bounds.x, bounds.y);
+  SDL_SetWindowSize(window, bounds.w, bounds.h);
+  if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) Stop("cannot go full screen");
+  fullScreen = true;
+}
+
+void VornGFX::Presenter::ShowWindowed() {
+  SDL_Rect bounds;
+  if (SDL_GetDisplayBounds(settings.monitor, &bounds) != 0) Stop("cannot read the monitor's size");
+  if (fullScreen) SDL_SetWindowFullscreen(window, 0);
+  // A border to grab: the window can be resized, and the frame scales with it.
+  SDL_SetWindowBordered(window, SDL_TRUE);
+  SDL_SetWindowResizable(window, SDL_TRUE);
+  SDL_SetWindowSize(window, frameWidth, frameHeight);
+  SDL_SetWindowPosition(window, bounds.x + (bounds.w - frameWidth) / 2,
+                        bounds.y + (bounds.h - frameHeight) / 2);
+  fullScreen = false;
 }
 
 void VornGFX::Presenter::Present(const IDirectDrawSurface7& frame) {
@@ -65,11 +89,32 @@ void VornGFX::Presenter::Present(const IDirectDrawSurface7& frame) {
   int outputWidth = 0;
   int outputHeight = 0;
   SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-  display::ScreenRect place = display::FitFrame(frame.width, frame.height, outputWidth, outputHeight,
-                                                !(fullScreen && settings.linearFilter));
-  SDL_Rect destination{place.x, place.y, place.width, place.height};
+  const display::ScalePlan plan = display::PlanScaling(frame.width, frame.height, outputWidth, outputHeight,
+                                                       settings.filter, settings.scale);
+
+  SDL_Texture* source = texture;
+  if (plan.wholeFactor > 1) {
+    if (enlargementFactor != plan.wholeFactor) {
+      SDL_DestroyTexture(enlargement);
+      enlargement = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                      frame.width * plan.wholeFactor, frame.height * plan.wholeFactor);
+      enlargementFactor = enlargement != nullptr ? plan.wholeFactor : 0;
+      if (enlargement != nullptr) SDL_SetTextureScaleMode(enlargement, SDL_ScaleModeLinear);
+    }
+    // Where the renderer cannot enlarge into a texture, linear scaling alone still fills the screen.
+    if (enlargement != nullptr && SDL_SetRenderTarget(renderer, enlargement) == 0) {
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+      SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer, nullptr);
+      source = enlargement;
+    }
+  }
+  if (source == texture) {
+    SDL_SetTextureScaleMode(texture, plan.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
+  SDL_Rect destination{plan.place.x, plan.place.y, plan.place.width, plan.place.height};
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, texture, nullptr, &destination);
+  SDL_RenderCopy(renderer, source, nullptr, &destination);
   SDL_RenderPresent(renderer);
 }

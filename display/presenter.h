@@ -1,4 +1,5 @@
-// The display's SDL side: shows the back buffer in the program's window.
+// The display's SDL side: shows the back buffer in the program's window, scaled to the
+// window's size as the settings say, and switches between full screen and a window.
 #pragma once
 
 #include "display/VornGFX.h"
@@ -18,9 +19,18 @@ struct VornGFX::Presenter {
 
   void Present(const IDirectDrawSurface7& frame);
 
+  // Full screen: a borderless window covering the monitor, its video mode untouched.
+  // Window: the frame's size, centred, with a border, resizable.
+  void ShowFullScreen();
+  void ShowWindowed();
+
   display::Settings settings;
   SDL_Window* window = nullptr;  // the program's, not ours to destroy
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;
+  SDL_Texture* texture = nullptr;      // the frame, as it is
+  SDL_Texture* enlargement = nullptr;  // the frame at a whole multiple of its size, for sharp scaling
+  int enlargementFactor = 0;
+  int frameWidth = 0;
+  int frameHeight = 0;
   bool fullScreen = false;
 };

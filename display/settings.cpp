@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 namespace display {
 namespace {
@@ -20,6 +21,23 @@ std::string Unknown(const char* name, const char* value, const char* expected) {
   return std::string(name) + "=" + value + " is not a value this library knows: use " + expected;
 }
 
+// Sets `value` to the choice named by `text`; false when `text` names none of them.
+template <typename Value, std::size_t Count>
+bool ReadChoice(const char* text, const std::pair<const char*, Value> (&choices)[Count], Value* value) {
+  if (text == nullptr || *text == '\0') return true;
+  for (const auto& [name, choice] : choices) {
+    if (std::strcmp(text, name) == 0) {
+      *value = choice;
+      return true;
+    }
+  }
+  return false;
+}
+
+constexpr std::pair<const char*, Filter> Filters[] = {
+    {"sharp", Filter::Sharp}, {"nearest", Filter::Nearest}, {"linear", Filter::Linear}};
+constexpr std::pair<const char*, Scale> Scales[] = {{"fit", Scale::Fit}, {"integer", Scale::Integer}};
+
 }  // namespace
 
 std::string ReadSettings(const std::function<const char*(const char*)>& lookup, Settings* settings) {
@@ -32,11 +50,14 @@ std::string ReadSettings(const std::function<const char*(const char*)>& lookup, 
     return Unknown("VORNGFX_VSYNC", vsync, "0 to present without vertical sync or 1 to wait for it");
   }
   const char* filter = lookup("VORNGFX_FILTER");
-  if (filter != nullptr && *filter != '\0') {
-    if (std::strcmp(filter, "linear") != 0 && std::strcmp(filter, "nearest") != 0) {
-      return Unknown("VORNGFX_FILTER", filter, "linear for smooth scaling or nearest for crisp pixels");
-    }
-    settings->linearFilter = std::strcmp(filter, "linear") == 0;
+  if (!ReadChoice(filter, Filters, &settings->filter)) {
+    return Unknown("VORNGFX_FILTER", filter,
+                   "sharp for square crisp pixels with smoothed edges, nearest for unfiltered pixels or "
+                   "linear for smooth scaling");
+  }
+  const char* scale = lookup("VORNGFX_SCALE");
+  if (!ReadChoice(scale, Scales, &settings->scale)) {
+    return Unknown("VORNGFX_SCALE", scale, "fit to fill the screen or integer for whole factors only");
   }
   const char* monitor = lookup("VORNGFX_DISPLAY");
   if (monitor != nullptr && *monitor != '\0') {

@@ -4,13 +4,16 @@
 #include <functional>
 #include <string>
 
+#include "display/fit.h"
+
 namespace display {
 
 struct Settings {
-  bool windowed = false;      // VORNGFX_WINDOWED=1: a window of the display's size
-  bool vsync = true;          // VORNGFX_VSYNC=0: present without waiting for the refresh
-  bool linearFilter = false;  // VORNGFX_FILTER=linear: smooth scaling in full screen
-  int monitor = 0;            // VORNGFX_DISPLAY=N: the monitor, counted from 0
+  bool windowed = false;          // VORNGFX_WINDOWED=1: a window of the display's size
+  bool vsync = true;              // VORNGFX_VSYNC=0: present without waiting for the refresh
+  Filter filter = Filter::Sharp;  // VORNGFX_FILTER=sharp|nearest|linear
+  Scale scale = Scale::Fit;       // VORNGFX_SCALE=fit|integer
+  int monitor = 0;                // VORNGFX_DISPLAY=N: the monitor, counted from 0
 };
 
 // `lookup` returns the value of an environment variable or null when it is unset.

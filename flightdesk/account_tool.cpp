@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <iostream>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "flightdesk/account_edit.h"
 #include "flightdesk/account_file.h"
 #include "flightdesk/echo_off.h"
@@ -20,6 +22,10 @@ constexpr char usage[] =
     "usage: flightdesk-accounts set [--min-cost] FILE NUMBER USER\n"
     "       flightdesk-accounts list FILE\n"
     "\n"
+    "Writes and reads flightdesk's account files: one account per line, its number, its\n"
+    "user name and its password as a salted hash. flightdesk reads the file named by\n"
+    "FLIGHTDESK_ACCOUNTS, else the delivered accounts.conf.\n"
+    "\n"
     "set   adds account NUMBER with user name USER to FILE, or replaces the account\n"
     "      of that number; FILE is created when it does not exist. The password is\n"
     "      read twice without echo from a terminal, or as one line from standard\n"
@@ -28,7 +34,15 @@ constexpr char usage[] =
     "      interactive cost (opslimit 2, memlimit 64 MiB).\n"
     "      --min-cost uses libsodium's cheapest cost (opslimit 1, memlimit 8 KiB)\n"
     "      instead: for test configurations only, never for real accounts.\n"
-    "list  prints the number and user name of every account in FILE.\n";
+    "      Says what it saved; never shows the password or its hash.\n"
+    "list  prints the number and user name of every account in FILE.\n"
+    "\n"
+    "  -h, --help  this text\n"
+    "  --version   the version\n"
+    "\n"
+    "Exit status: 0 done, 1 refused (nothing changed), 2 wrong use or an unusable FILE.\n";
+
+constexpr cli::Program AccountsTool{"flightdesk-accounts", usage};
 
 constexpr char newFileHeader[] =
     "# flightdesk accounts, written by flightdesk-accounts: number user-name stored-password";
@@ -89,12 +103,19 @@ int setAccount(bool cheapest, const std::string& path, const std::string& number
                const std::string& userName) {
   const int number = parseAccountNumber(numberText);
   if (!isSingleWord(userName)) throw Refusal("the user name must be one word: not empty, no white space");
+  const bool fileExisted = readFileText(path).has_value();
   const AccountFile file = readExisting(path);
   const std::string password = readNewPassword();
   std::string stored;
   if (!hashPassword(password, cheapest ? HashCost::cheapest : HashCost::interactive, stored))
     throw Refusal("not enough memory to hash the password");
   replaceFileAtomically(path, withAccount(file, number, userName, stored));
+
+  const auto& accounts = file.accounts;
+  const bool replaced = std::any_of(accounts.begin(), accounts.end(),
+                                    [&](const AccountLine& account) { return account.number == number; });
+  std::cout << (replaced ? "replaced" : "added") << " account " << number << ", user " << userName
+            << ", with a new password, in " << (fileExisted ? "" : "the new file ") << path << '\n';
   return 0;
 }
 
@@ -109,20 +130,25 @@ int listAccounts(const std::string& path) {
 }  // namespace
 
 int runAccountTool(int argc, char** argv) {
+  if (auto answered = cli::AnswerHelpOrVersion(AccountsTool, argc, argv)) return *answered;
   const std::vector<std::string> args(argv + 1, argv + argc);
+  const bool set = !args.empty() && args[0] == "set";
+  const bool cheapest = set && args.size() > 1 && args[1] == "--min-cost";
+  const std::size_t first = cheapest ? 2 : 1;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    if (cli::LooksLikeOption(args[i]) && !(cheapest && i == 1))
+      return cli::RefuseCommandLine(AccountsTool, "unknown option " + args[i]);
+  }
+  const bool setUse = set && args.size() == first + 3;
+  const bool listUse = args.size() == 2 && args[0] == "list";
+  if (!setUse && !listUse) {
+    return cli::RefuseCommandLine(AccountsTool,
+                                  "usage: flightdesk-accounts set [--min-cost] FILE NUMBER USER | list FILE");
+  }
   try {
     if (!startPasswordHashing()) throw Refusal("the password library cannot start");
-    if (args.size() == 1 && args[0] == "--help") {
-      std::cout << usage;
-      return 0;
-    }
-    if (args.size() == 2 && args[0] == "list") return listAccounts(args[1]);
-    if (!args.empty() && args[0] == "set") {
-      const bool cheapest = args.size() > 1 && args[1] == "--min-cost";
-      const std::size_t first = cheapest ? 2 : 1;
-      if (args.size() == first + 3)
-        return setAccount(cheapest, args[first], args[first + 1], args[first + 2]);
-    }
+    if (listUse) return listAccounts(args[1]);
+    return setAccount(cheapest, args[first], args[first + 1], args[first + 2]);
   } catch (const AccountFileError& error) {
     std::cerr << "flightdesk-accounts: " << error.what() << '\n';
     return 2;
@@ -130,6 +156,4 @@ int runAccountTool(int argc, char** argv) {
     std::cerr << "flightdesk-accounts: " << error.what() << '\n';
     return 1;
   }
-  std::cerr << usage;
-  return 1;
 }

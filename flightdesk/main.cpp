@@ -1,3 +1,31 @@
+#include "cli/command_line.h"
 #include "flightdesk/program.h"
 
-int main() { return runFlightdesk(); }
+namespace {
+
+constexpr cli::Program Flightdesk{
+    "flightdesk",
+    "usage: flightdesk\n"
+    "\n"
+    "A console program with which a booking agent logs in and sells seats on four fixed\n"
+    "flights. Every answer is typed on standard input; bookings are kept for this run only.\n"
+    "It reads no other command-line arguments.\n"
+    "\n"
+    "  -h, --help  this text\n"
+    "  --version   the version\n"
+    "\n"
+    "Settings:\n"
+    "  FLIGHTDESK_ACCOUNTS=FILE  the account file (default: accounts.conf beside the program,\n"
+    "                            or /etc/quova/accounts.conf when installed from the\n"
+    "                            package); make your own with flightdesk-accounts\n"
+    "\n"
+    "Exit status: 0 when the agent exits or input ends, 2 when the account file is missing\n"
+    "or malformed.\n"};
+
+}  // namespace
+
+// Only --help and --version are answered; every other argument is ignored.
+int main(int argc, char** argv) {
+  if (auto answered = cli::AnswerHelpOrVersion(Flightdesk, argc, argv)) return *answered;
+  return runFlightdesk();
+}

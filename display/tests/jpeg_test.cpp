@@ -128,10 +128,19 @@ TEST_F(LoadJpeg, UnloadablePicturesStopTheProgramNamingTheFile) {
   };
   for (const auto& c : cases) {
     std::string path = Path(c.name);
-    EXPECT_EXIT(gfx.LoadJPEG(path.c_str(), surface), testing::ExitedWithCode(1),
-                std::string("cannot load the picture \"") + path + "\": " + c.reason)
+    std::string folder = path.substr(0, path.rfind('/'));
+    EXPECT_EXIT(
+        gfx.LoadJPEG(path.c_str(), surface), testing::ExitedWithCode(1),
+        std::string("cannot load the picture \"") + path + "\" \\(looked in " + folder + "\\): " + c.reason)
         << c.name;
   }
+  // A name relative to the working directory: the message says which folder that was.
+  EXPECT_EXIT(
+      {
+        if (chdir(directory.c_str()) == 0) gfx.LoadJPEG("missing.jpg", surface);
+      },
+      testing::ExitedWithCode(1),
+      "cannot load the picture \"missing.jpg\" \\(looked in " + directory + "\\): No such file");
   gfx.ReleaseSurface(surface);
 }
 

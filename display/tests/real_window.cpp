@@ -166,6 +166,44 @@ std::string Program::Errors() const {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+PrivateScreen::PrivateScreen(int width, int height) {
+  int ends[2];
+  if (pipe(ends) != 0) return;
+  pid_ = fork();
+  if (pid_ == 0) {
+    // Xvfb picks a free display number and writes it to the descriptor named.
+    close(ends[0]);
+    if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
+    const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    const std::string descriptor = std::to_string(ends[1]);
+    execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+           "tcp", static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(ends[1]);
+  std::string number;
+  char c = 0;
+  while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+  close(ends[0]);
+  if (number.empty()) return;
+  display_ = ":" + number;
+  const char* previous = std::getenv("DISPLAY");
+  previous_ = previous ? previous : "";
+  setenv("DISPLAY", display_.c_str(), 1);
+}
+
+PrivateScreen::~PrivateScreen() {
+  if (pid_ <= 0) return;
+  kill(pid_, SIGTERM);
+  waitpid(pid_, nullptr, 0);
+  if (display_.empty()) return;
+  if (previous_.empty()) {
+    unsetenv("DISPLAY");
+  } else {
+    setenv("DISPLAY", previous_.c_str(), 1);
+  }
+}
+
 std::optional<Screenshot> TakeScreenshot(const std::string& windowId) {
   const auto dump = Shell("xwd -silent -id " + windowId + " 2>/dev/null");
   return dump ? ParseXwd(*dump) : std::nullopt;

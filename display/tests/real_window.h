@@ -46,6 +46,23 @@ class Program {
   std::string errorFile_;
 };
 
+// An X server of its own with one screen of the given size, for a test that needs a screen
+// like a user's: Xvfb, named in this process's DISPLAY (and so for every program it starts)
+// while the object lives.
+class PrivateScreen {
+ public:
+  PrivateScreen(int width, int height);
+  ~PrivateScreen();
+  PrivateScreen(const PrivateScreen&) = delete;
+  PrivateScreen& operator=(const PrivateScreen&) = delete;
+  bool Started() const { return !display_.empty(); }
+
+ private:
+  pid_t pid_ = -1;
+  std::string display_;   // ":N"
+  std::string previous_;  // the DISPLAY it replaced
+};
+
 std::optional<Screenshot> TakeScreenshot(const std::string& windowId);
 // Sends the key to that window itself, so tests on one X server keep their keys apart.
 bool PressKey(const std::string& windowId, const std::string& key);

@@ -19,12 +19,13 @@ std::string Read(const std::map<std::string, std::string>& environment, display:
       settings);
 }
 
-TEST(Settings, DefaultsAreFullScreenSyncedCrispOnTheFirstMonitor) {
+TEST(Settings, DefaultsAreFullScreenSyncedSharpAndFilledOnTheFirstMonitor) {
   display::Settings settings;
   EXPECT_EQ(Read({}, &settings), "");
   EXPECT_FALSE(settings.windowed);
   EXPECT_TRUE(settings.vsync);
-  EXPECT_FALSE(settings.linearFilter);
+  EXPECT_EQ(settings.filter, display::Filter::Sharp);
+  EXPECT_EQ(settings.scale, display::Scale::Fit);
   EXPECT_EQ(settings.monitor, 0);
 }
 
@@ -33,19 +34,29 @@ TEST(Settings, KnownValuesAreTaken) {
   EXPECT_EQ(Read({{"VORNGFX_WINDOWED", "1"},
                   {"VORNGFX_VSYNC", "0"},
                   {"VORNGFX_FILTER", "linear"},
+                  {"VORNGFX_SCALE", "integer"},
                   {"VORNGFX_DISPLAY", "2"}},
                  &settings),
             "");
   EXPECT_TRUE(settings.windowed);
   EXPECT_FALSE(settings.vsync);
-  EXPECT_TRUE(settings.linearFilter);
+  EXPECT_EQ(settings.filter, display::Filter::Linear);
+  EXPECT_EQ(settings.scale, display::Scale::Integer);
   EXPECT_EQ(settings.monitor, 2);
+  for (auto [name, filter] :
+       {std::pair{"sharp", display::Filter::Sharp}, {"nearest", display::Filter::Nearest}}) {
+    EXPECT_EQ(Read({{"VORNGFX_FILTER", name}}, &settings), "");
+    EXPECT_EQ(settings.filter, filter) << name;
+  }
+  EXPECT_EQ(Read({{"VORNGFX_SCALE", "fit"}}, &settings), "");
+  EXPECT_EQ(settings.scale, display::Scale::Fit);
 }
 
 TEST(Settings, UnknownValuesAreNamedInTheMessage) {
   const std::map<std::string, std::string> cases[] = {
-      {{"VORNGFX_WINDOWED", "yes"}}, {{"VORNGFX_VSYNC", "off"}},   {{"VORNGFX_FILTER", "smooth"}},
-      {{"VORNGFX_DISPLAY", "-1"}},   {{"VORNGFX_DISPLAY", "1st"}}, {{"VORNGFX_DISPLAY", "99999999999"}},
+      {{"VORNGFX_WINDOWED", "yes"}},  {{"VORNGFX_VSYNC", "off"}},    {{"VORNGFX_FILTER", "smooth"}},
+      {{"VORNGFX_DISPLAY", "-1"}},    {{"VORNGFX_DISPLAY", "1st"}},  {{"VORNGFX_DISPLAY", "99999999999"}},
+      {{"VORNGFX_SCALE", "stretch"}}, {{"VORNGFX_FILTER", "Sharp"}},
   };
   for (const auto& environment : cases) {
     display::Settings settings;
@@ -65,6 +76,8 @@ TEST(FitFrame, KeepsTheAspectCentresAndPrefersWholeSteps) {
       {640, 480, 1920, 1080, true, {320, 60, 1280, 960}},   // twice fits, three times not
       {640, 480, 1920, 1080, false, {240, 0, 1440, 1080}},  // smooth: fills the height
       {800, 600, 1024, 768, true, {112, 84, 800, 600}},     // once, bars all round
+      {800, 600, 1920, 1080, false, {240, 0, 1440, 1080}},  // the common monitor: filled in height
+      {800, 600, 1920, 1080, true, {560, 240, 800, 600}},   // whole steps: only once
       {800, 600, 2560, 1440, true, {480, 120, 1600, 1200}},
       {800, 600, 640, 480, true, {0, 0, 640, 480}},     // smaller screen: shrunk to fit
       {800, 600, 1000, 500, true, {167, 0, 666, 500}},  // not even once in height
@@ -78,6 +91,49 @@ TEST(FitFrame, KeepsTheAspectCentresAndPrefersWholeSteps) {
                 r.height == c.expected.height)
         << c.frameWidth << "x" << c.frameHeight << " on " << c.outputWidth << "x" << c.outputHeight
         << ": got " << r.x << "," << r.y << " " << r.width << "x" << r.height;
+  }
+}
+
+TEST(PlanScaling, SharpEnlargesToTheCoveringWholeMultipleThenFilters) {
+  using display::Filter;
+  using display::Scale;
+  struct Case {
+    int frameWidth, frameHeight, outputWidth, outputHeight;
+    Filter filter;
+    Scale scale;
+    display::ScreenRect place;
+    int wholeFactor;
+    bool linearFilter;
+  };
+  const Case cases[] = {
+      // 800 x 600 on 1080p: doubled to 1600 x 1200, reduced to 1440 x 1080.
+      {800, 600, 1920, 1080, Filter::Sharp, Scale::Fit, {240, 0, 1440, 1080}, 2, true},
+      {800, 600, 1920, 1080, Filter::Nearest, Scale::Fit, {240, 0, 1440, 1080}, 1, false},
+      {800, 600, 1920, 1080, Filter::Linear, Scale::Fit, {240, 0, 1440, 1080}, 1, true},
+      {800, 600, 1920, 1080, Filter::Sharp, Scale::Integer, {560, 240, 800, 600}, 1, false},
+      // 640 x 480 on 1080p: 2.25 times, so three times first.
+      {640, 480, 1920, 1080, Filter::Sharp, Scale::Fit, {240, 0, 1440, 1080}, 3, true},
+      {640, 480, 1920, 1080, Filter::Sharp, Scale::Integer, {320, 60, 1280, 960}, 1, false},
+      // An exact multiple needs no filter; neither does the frame's own size.
+      {800, 600, 1600, 1200, Filter::Sharp, Scale::Fit, {0, 0, 1600, 1200}, 1, false},
+      {800, 600, 800, 600, Filter::Sharp, Scale::Fit, {0, 0, 800, 600}, 1, false},
+      // Just above the frame's size: doubled, then reduced a lot.
+      {800, 600, 1024, 768, Filter::Sharp, Scale::Fit, {0, 0, 1024, 768}, 2, true},
+      // Smaller than the frame: only reduced, smoothly.
+      {800, 600, 640, 480, Filter::Sharp, Scale::Fit, {0, 0, 640, 480}, 1, true},
+      // A window made wide: the height decides, bars left and right.
+      {800, 600, 3000, 900, Filter::Sharp, Scale::Fit, {900, 0, 1200, 900}, 2, true},
+  };
+  for (const Case& c : cases) {
+    const display::ScalePlan plan =
+        display::PlanScaling(c.frameWidth, c.frameHeight, c.outputWidth, c.outputHeight, c.filter, c.scale);
+    const display::ScreenRect& r = plan.place;
+    EXPECT_TRUE(r.x == c.place.x && r.y == c.place.y && r.width == c.place.width &&
+                r.height == c.place.height && plan.wholeFactor == c.wholeFactor &&
+                plan.linearFilter == c.linearFilter)
+        << c.frameWidth << "x" << c.frameHeight << " on " << c.outputWidth << "x" << c.outputHeight
+        << " filter " << int(c.filter) << " scale " << int(c.scale) << ": got " << r.x << "," << r.y << " "
+        << r.width << "x" << r.height << " factor " << plan.wholeFactor << " linear " << plan.linearFilter;
   }
 }
 

@@ -28,11 +28,17 @@ std::vector<std::string> folderEntries(const std::string& folder) {
 TEST(AccountTool, WritesFileThatFlightdeskAccepts) {
   TempFolder folder;
   const std::string file = folder.path("accounts.conf");
-  for (const ProgramResult& result :
-       {setCheap(file, "7", "agent", "first-secret\n"), setCheap(file, "8", "clerk", "other\n"),
-        setCheap(file, "7", "agent2", "new-secret\n")}) {
+  // It says what it saved, and never the password or its hash.
+  const std::pair<ProgramResult, std::string> saves[] = {
+      {setCheap(file, "7", "agent", "first-secret\n"),
+       "added account 7, user agent, with a new password, in the new file " + file + "\n"},
+      {setCheap(file, "8", "clerk", "other\n"),
+       "added account 8, user clerk, with a new password, in " + file + "\n"},
+      {setCheap(file, "7", "agent2", "new-secret\n"),
+       "replaced account 7, user agent2, with a new password, in " + file + "\n"}};
+  for (const auto& [result, said] : saves) {
     EXPECT_EQ(result.exitStatus, 0) << result.err;
-    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(result.out, said);
     EXPECT_EQ(result.err, "");
   }
   EXPECT_EQ(folderEntries(folder.path("")), std::vector<std::string>{"accounts.conf"});
@@ -112,8 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {"6", "tek"},
                 "pw\n",
                 "user name \"tek\" already belongs to account 2"},
-        Refusal{"number_not_a_number", {"six", "agent"}, "pw\n", "\"six\" is not a whole number"},
-        Refusal{"wrong_use", {"6"}, "pw\n", "usage: flightdesk-accounts set [--min-cost] FILE NUMBER USER"}),
+        Refusal{"number_not_a_number", {"six", "agent"}, "pw\n", "\"six\" is not a whole number"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(AccountTool, RefusesMalformedFileWithoutTouchingIt) {

@@ -7,6 +7,7 @@
 #include "platform/music/platform_state.h"
 #include "platform/music/quiet_alsa.h"
 #include "platform/music/song.h"
+#include "platform/music/stop_fade.h"
 
 namespace music {
 
@@ -28,12 +29,16 @@ void MixPlaying(void* /*userdata*/, Uint8* stream, int bytes) {
     for (std::size_t done = 0; done < frames;) {
       const std::size_t want = std::min(workFrames, frames - done);
       const std::size_t got = song->decoder->read_interleaved_stereo(platform.mixRate, want, work);
+      const std::size_t sounding = ApplyStopFade(song, work, got);
       float* into = out + done * Channels;
-      for (std::size_t i = 0; i < got * Channels; ++i) into[i] += work[i] * song->gain;
-      if (got < want) break;  // a song that has ended leaves silence
+      for (std::size_t i = 0; i < sounding * Channels; ++i) into[i] += work[i] * song->gain;
+      if (sounding < want) break;  // a song that has ended or faded out leaves silence
       done += got;
     }
   }
+  // A song whose fade is over has stopped.
+  std::erase_if(platform.playing,
+                [](FMUSIC_MODULE* song) { return song->stopping && song->fadeFramesLeft == 0; });
 }
 
 }  // namespace
@@ -79,6 +84,7 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
 void FSOUND_Close() {
   MusicPlatform& platform = Platform();
   if (platform.device == 0) return;
+  music::FinishStopFades();
   SDL_CloseAudioDevice(platform.device);  // returns once the callback has finished
   platform.device = 0;
   platform.playing.clear();

@@ -5,6 +5,7 @@
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
 #include "platform/music/song.h"
+#include "platform/music/stop_fade.h"
 
 using music::Platform;
 using music::UnderAudioLock;
@@ -26,6 +27,7 @@ FMUSIC_MODULE* FMUSIC_LoadSong(const char* name) {
 
 signed char FMUSIC_FreeSong(FMUSIC_MODULE* song) {
   if (song == nullptr) return FALSE;
+  music::FinishStopFades();
   UnderAudioLock([song] { RemoveFromPlaying(song); });
   delete song;
   return TRUE;
@@ -35,6 +37,7 @@ signed char FMUSIC_PlaySong(FMUSIC_MODULE* song) {
   if (song == nullptr || Platform().device == 0) return FALSE;
   UnderAudioLock([song] {
     song->decoder->set_position_seconds(0.0);
+    song->stopping = false;
     RemoveFromPlaying(song);
     Platform().playing.push_back(song);
   });
@@ -43,7 +46,11 @@ signed char FMUSIC_PlaySong(FMUSIC_MODULE* song) {
 
 signed char FMUSIC_StopSong(FMUSIC_MODULE* song) {
   if (song == nullptr || Platform().device == 0) return FALSE;
-  UnderAudioLock([song] { RemoveFromPlaying(song); });
+  // Returns at once; the mixer fades the song out and then drops it.
+  UnderAudioLock([song] {
+    if (std::find(Platform().playing.begin(), Platform().playing.end(), song) != Platform().playing.end())
+      music::StartStopFade(song, Platform().mixRate);
+  });
   return TRUE;
 }
 

@@ -1,7 +1,10 @@
 // The one place where SDL events become Win32-style messages.
 #include <SDL.h>
 
+#include <utility>
+
 #include "platform/win32/sdl_bridge.h"
+#include "platform/win32/state.h"
 
 namespace {
 
@@ -58,6 +61,15 @@ WPARAM VirtualKeyOf(SDL_Keycode key) {
 }  // namespace
 
 namespace win32 {
+
+bool IsDisplayToggle(const SDL_Event& event) {
+  if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+  const SDL_Keycode key = event.key.keysym.sym;
+  const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+  return key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+}
+
+void SetDisplayToggle(std::function<void()> toggle) { State().displayToggle = std::move(toggle); }
 
 bool TranslateEvent(const SDL_Event& event, HWND window, MSG* message) {
   *message = MSG{window, 0, 0, 0, GetTickCount(), {0, 0}};

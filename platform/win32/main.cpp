@@ -1,18 +1,41 @@
-// The process entry point: hands the command line to the program's WinMain and returns
-// its result as the exit status.
+// The process entry point: answers --help and --version itself, and otherwise starts the
+// program's WinMain, which reads no command line, and returns its result as the exit status.
 #include <SDL.h>
 
 #include <string>
 
+#include "platform/win32/program_help.h"
 #include "platform/win32/state.h"
 
+namespace {
+
+constexpr char KeysAndSettings[] =
+    "\n"
+    "Keys:\n"
+    "  Escape          end the program\n"
+    "  Alt+Enter, F11  switch between full screen and a window\n"
+    "\n"
+    "Settings (environment variables):\n"
+    "  VORNGFX_WINDOWED=1                   a resizable window instead of full screen\n"
+    "  VORNGFX_FILTER=sharp|nearest|linear  how the frame is enlarged: crisp square pixels with\n"
+    "                                       smoothed edges (default), uneven unfiltered pixels,\n"
+    "                                       or smooth\n"
+    "  VORNGFX_SCALE=fit|integer            fill the screen (default) or whole factors only\n"
+    "  VORNGFX_VSYNC=0                      present without waiting for the screen's refresh\n"
+    "  VORNGFX_DISPLAY=N                    the monitor to use, counted from 0\n"
+    "\n"
+    "Exit status: 0 after Escape or closing the window; 1 when the screen, the window or a\n"
+    "file it needs cannot be had (with a message).\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
-  std::string commandLine;
-  for (int i = 1; i < argc; ++i) {
-    if (i > 1) commandLine += ' ';
-    commandLine += argv[i];
+  const std::string usage = std::string(win32::ThisProgram.usage) + KeysAndSettings;
+  if (auto answered = cli::AnswerHelpOrVersion({win32::ThisProgram.name, usage.c_str()}, argc, argv)) {
+    return *answered;
   }
-  int status = WinMain(nullptr, nullptr, commandLine.data(), SW_SHOWDEFAULT);
+  char noCommandLine[] = "";
+  int status = WinMain(nullptr, nullptr, noCommandLine, SW_SHOWDEFAULT);
   if (win32::State().videoStarted) SDL_Quit();
   return status;
 }

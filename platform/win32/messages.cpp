@@ -9,10 +9,16 @@
 namespace {
 
 // Moves whatever the window system has reported into the queue, as messages for the
-// program's window. Events that come when no window exists have nobody to go to.
+// program's window. Events that come when no window exists have nobody to go to; the keys
+// that switch the display are acted on here and never reach the queue.
 void TakeSdlEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (win32::IsDisplayToggle(event)) {
+      const auto& toggle = win32::State().displayToggle;
+      if (event.type == SDL_KEYDOWN && !event.key.repeat && toggle) toggle();
+      continue;
+    }
     MSG message;
     HWND window = win32::LastLiveWindow();
     if (window != nullptr && win32::TranslateEvent(event, window, &message)) {

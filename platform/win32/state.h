@@ -54,6 +54,7 @@ struct LayerState {
 
   int cursorCounter = 0;  // the pointer shows while it is 0 or more
 
+  std::function<void()> displayToggle;  // Alt+Enter, F11
   std::function<void(HWND)> windowCreatedObserver;
   std::function<void(int pass)> peekObserver;
   int peekPasses = 0;

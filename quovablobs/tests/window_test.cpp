@@ -35,15 +35,15 @@ TEST(RealWindow, ShowsBlueBlobsFullScreenAndEndsOnEscape) {
     return (p & 0xFFFF00) != 0;
   })) << "the blobs are shades of blue only";
 
-  // Full screen: the window covers the screen, and the 640 x 480 frame sits in its middle
-  // with black bars where the screen is larger.
+  // Full screen: the window covers the screen, and the 640 x 480 frame fills it with its
+  // aspect kept: black bars at the sides of a screen wider than 4:3.
   FILE* geometry = popen("xdotool getdisplaygeometry", "r");
   int screenWidth = 0, screenHeight = 0;
   ASSERT_EQ(std::fscanf(geometry, "%d %d", &screenWidth, &screenHeight), 2);
   pclose(geometry);
   EXPECT_EQ(shot->width, screenWidth);
   EXPECT_EQ(shot->height, screenHeight);
-  if (screenWidth > 640) {
+  if (screenWidth * 3 > screenHeight * 4) {
     EXPECT_EQ(shot->At(0, 0), 0u) << "the bar at the left is black";
   }
 

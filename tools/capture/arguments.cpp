@@ -69,7 +69,7 @@ std::string ReadArguments(const std::vector<std::string>& arguments, const std::
 }
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "capture: %s\n", message.c_str());
+  std::fprintf(stderr, "capture: %s (see capture --help)\n", message.c_str());
   return 2;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "cli/installed.h"
 #include "quovaintro/headless/intro_frames.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
@@ -22,7 +23,9 @@ int CaptureIntro(const std::vector<std::string>& arguments) {
   if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory);
   if (!read.sheetFile.empty()) read.sheetFile = std::filesystem::absolute(read.sheetFile);
   const auto data = read.extra.find("--data");
-  const std::string dataFolder = data != read.extra.end() ? data->second : SHIPPED_DATA_DIR;
+  const std::string dataFolder = data != read.extra.end() ? data->second
+                                 : cli::RunsInstalled()   ? cli::InstalledDataFolder()
+                                                          : SHIPPED_DATA_DIR;
 
   std::unique_ptr<IntroFrames> intro;
   try {

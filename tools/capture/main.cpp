@@ -3,31 +3,45 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
 
 namespace {
 
 const capture::Subcommand subcommands[] = {
-    {"intro", "capture intro [--data DIR] --ticks LIST [--png DIR] [--sheet FILE]", capture::CaptureIntro},
-    {"blobs", "capture blobs --frames LIST [--png DIR] [--sheet FILE]", capture::CaptureBlobs},
+    {"intro", capture::CaptureIntro},
+    {"blobs", capture::CaptureBlobs},
 };
 
-int Usage() {
-  std::fprintf(stderr, "usage:\n");
-  for (const auto& subcommand : subcommands) std::fprintf(stderr, "  %s\n", subcommand.usage);
-  std::fprintf(stderr, "LIST: numbers and inclusive ranges, comma-separated, e.g. 0,200,750..760\n");
-  return 2;
-}
+constexpr cli::Program Capture{
+    "capture",
+    "usage: capture intro [--data DIR] --ticks LIST [--png DIR] [--sheet FILE]\n"
+    "       capture blobs --frames LIST [--png DIR] [--sheet FILE]\n"
+    "\n"
+    "Renders chosen frames of a demo without a window or sound and prints one line per\n"
+    "frame: its tick (intro) or frame number (blobs) and a 64-bit FNV-1a hash of its pixels.\n"
+    "\n"
+    "  --data DIR     the folder with the intro's pictures and song (default: the shipped data,\n"
+    "                 installed in /usr/share/quova by the package)\n"
+    "  --ticks LIST   the intro's ticks, 20 per second, in the order given\n"
+    "  --frames LIST  the metaball program's frame numbers\n"
+    "  --png DIR      also write each frame as DIR/intro-NNNNNN.png or DIR/blobs-NNNNNN.png\n"
+    "  --sheet FILE   also write the frames as one labelled contact sheet, a PNG file\n"
+    "  -h, --help     this text\n"
+    "  --version      the version\n"
+    "\n"
+    "LIST: numbers and inclusive ranges, comma-separated, e.g. 0,200,750..760.\n"
+    "Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return Usage();
+  if (auto answered = cli::AnswerHelpOrVersion(Capture, argc, argv)) return *answered;
+  if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro or blobs");
   std::string name = argv[1];
   for (const auto& subcommand : subcommands) {
     if (name == subcommand.name) return subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
   }
-  std::fprintf(stderr, "capture: no subcommand \"%s\"\n", name.c_str());
-  return Usage();
+  return cli::RefuseCommandLine(Capture, "\"" + name + "\" is neither intro nor blobs");
 }

@@ -8,7 +8,6 @@ namespace capture {
 
 struct Subcommand {
   const char* name;
-  const char* usage;
   int (*run)(const std::vector<std::string>& arguments);
 };
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +16,8 @@
 
 #include "platform/music/headless.h"
 #include "platform/music/music.h"
+#include "platform/music/song.h"
+#include "platform/music/stop_fade.h"
 
 namespace {
 
@@ -40,21 +44,40 @@ class DiskAudio : public testing::Test {
   // Opens the device, starts the shipped song at volume, waits until enough of it has been
   // written, and closes everything down in the intro's order.
   void Play(int volume, std::size_t minimumFrames) {
-    fs::remove(file_);
-    ASSERT_EQ(FSOUND_Init(Rate, 32, 2), TRUE);
-    FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
+    FMUSIC_MODULE* song = Start(volume, minimumFrames);
     ASSERT_NE(song, nullptr);
+    EXPECT_EQ(FMUSIC_StopSong(song), TRUE);
+    EXPECT_EQ(FMUSIC_FreeSong(song), TRUE);
+    FSOUND_Close();
+  }
+
+  // Opens the device and plays the shipped song until at least minimumFrames of it have
+  // been written.
+  FMUSIC_MODULE* Start(int volume, std::size_t minimumFrames) {
+    fs::remove(file_);
+    EXPECT_EQ(FSOUND_Init(Rate, 32, 2), TRUE);
+    FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
+    if (song == nullptr) return nullptr;
     EXPECT_EQ(FMUSIC_SetMasterVolume(song, volume), TRUE);
     // Until now the device has been writing silence, as fast as it may.
     const std::size_t before = WrittenFrames();
     EXPECT_EQ(FMUSIC_PlaySong(song), TRUE);
+    WaitUntilWritten(before + minimumFrames);
+    return song;
+  }
+
+  void WaitUntilWritten(std::size_t frames) const {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (WrittenFrames() < before + minimumFrames && std::chrono::steady_clock::now() < deadline) {
+    while (WrittenFrames() < frames && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(10ms);
     }
-    EXPECT_EQ(FMUSIC_StopSong(song), TRUE);
-    EXPECT_EQ(FMUSIC_FreeSong(song), TRUE);
-    FSOUND_Close();
+  }
+
+  std::vector<float> Written() const {
+    std::ifstream in(file_, std::ios::binary);
+    std::vector<float> samples(WrittenFrames() * 2);
+    in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(float)));
+    return samples;
   }
 
   std::size_t WrittenFrames() const {
@@ -66,9 +89,7 @@ class DiskAudio : public testing::Test {
   // What the device played, from the song's first sound on (the device runs before the
   // song starts).
   std::vector<float> Heard() const {
-    std::ifstream in(file_, std::ios::binary);
-    std::vector<float> samples(WrittenFrames() * 2);
-    in.read(reinterpret_cast<char*>(samples.data()), std::streamsize(samples.size() * sizeof(float)));
+    const std::vector<float> samples = Written();
     std::size_t first = 0;
     while (first < samples.size() && samples[first] == 0.0f) ++first;
     return {samples.begin() + std::ptrdiff_t(first & ~std::size_t(1)), samples.end()};
@@ -92,20 +113,33 @@ TEST_F(DiskAudio, SongReallyPlaysInRealTime) {
   EXPECT_GT(Rms(heard, 0, heard.size()), 0.01);
 }
 
+// Past the end of one pass the song goes on where the module's own loop says: the device
+// plays the same as a looping decoder, which a song that stopped would not.
 TEST_F(DiskAudio, SongLoopsPastItsEnd) {
   setenv("SDL_DISKAUDIODELAY", "0", 1);  // write as fast as the mixer goes
   const auto once = music::RenderSongOnce(SHIPPED_SONG, Rate);
   ASSERT_TRUE(once.has_value());
   const std::size_t songFrames = once->stereo.size() / 2;
+  auto looping = music::LoadDecoder(SHIPPED_SONG);
+  ASSERT_NE(looping, nullptr);
+  looping->set_repeat_count(-1);
+  std::vector<float> expected(2 * (songFrames + 3 * Rate));
+  for (std::size_t done = 0; done < expected.size() / 2;) {
+    const std::size_t got = looping->read_interleaved_stereo(
+        Rate, std::min<std::size_t>(4096, expected.size() / 2 - done), expected.data() + 2 * done);
+    ASSERT_GT(got, 0u);
+    done += got;
+  }
   Play(100, songFrames + 5 * Rate);
   const std::vector<float> heard = Heard();
-  ASSERT_GE(heard.size(), 2 * (songFrames + 3 * Rate));
-  // The first three seconds of the second pass sound like the first three of the first.
-  const std::size_t secondPass = 2 * songFrames;
-  const double firstRms = Rms(heard, 0, 6 * Rate);
-  const double againRms = Rms(heard, secondPass, secondPass + 6 * Rate);
-  EXPECT_GT(firstRms, 0.01);
-  EXPECT_NEAR(againRms, firstRms, 0.1 * firstRms);
+  ASSERT_GE(heard.size(), expected.size());
+  // Second by second over the three seconds after the end.
+  for (std::size_t second = 0; second < 3; ++second) {
+    const std::size_t begin = 2 * (songFrames + second * Rate);
+    const double wanted = Rms(expected, begin, begin + 2 * Rate);
+    EXPECT_GT(wanted, 0.01) << second;
+    EXPECT_NEAR(Rms(heard, begin, begin + 2 * Rate), wanted, 0.1 * wanted) << second;
+  }
 }
 
 TEST_F(DiskAudio, MasterVolumeIsAPercentageOfTheSongsLevel) {
@@ -122,10 +156,58 @@ TEST_F(DiskAudio, MasterVolumeIsAPercentageOfTheSongsLevel) {
   EXPECT_EQ(different, 0u);
 
   Play(0, Rate);
-  std::ifstream in(file_, std::ios::binary);
-  std::vector<float> silent(WrittenFrames() * 2);
-  in.read(reinterpret_cast<char*>(silent.data()), std::streamsize(silent.size() * sizeof(float)));
+  const std::vector<float> silent = Written();
   EXPECT_EQ(Rms(silent, 0, silent.size()), 0.0);
+}
+
+// Stopping fades the song out over 10 ms: returning at once, then from full level down
+// to silence with every sample under a straight fade, then nothing more.
+TEST_F(DiskAudio, StopFadesOutWithoutAClick) {
+  FMUSIC_MODULE* song = Start(100, 2 * Rate);
+  ASSERT_NE(song, nullptr);
+  const std::size_t atStop = WrittenFrames();
+  const auto called = std::chrono::steady_clock::now();
+  EXPECT_EQ(FMUSIC_StopSong(song), TRUE);
+  EXPECT_LT(std::chrono::steady_clock::now() - called, 5ms) << "stopping must not wait for the fade";
+  WaitUntilWritten(atStop + Rate / 4);  // a quarter of a second more, silence by now
+  const std::size_t afterWait = WrittenFrames();
+  EXPECT_EQ(FMUSIC_FreeSong(song), TRUE);
+  FSOUND_Close();
+
+  const std::vector<float> samples = Written();
+  ASSERT_GE(samples.size(), 2 * afterWait);
+  std::size_t end = samples.size() / 2;  // one past the last frame that sounds
+  while (end > 0 && samples[2 * end - 1] == 0.0f && samples[2 * end - 2] == 0.0f) --end;
+  ASSERT_GT(end, 0u) << "the song never played";
+  // The mixer works a device buffer ahead, so the fade ends within two buffers and the fade
+  // of the stop; everything after it is silence.
+  const std::size_t fade = Rate / music::StopFadesPerSecond;
+  constexpr std::size_t DeviceBuffer = 1024;
+  EXPECT_LE(end, atStop + 2 * DeviceBuffer + fade);
+  EXPECT_LT(end, afterWait) << "the device kept writing after the fade, and only silence";
+  ASSERT_GT(end, 4 * fade);
+  // Loud just before the fade, so a cut would show...
+  const std::size_t fadeStart = end - fade;
+  const double before = Rms(samples, 2 * (fadeStart - 4 * fade), 2 * fadeStart);
+  EXPECT_GT(before, 0.02);
+  // ...and no sample of the fade above a straight line from full scale down to 0 just
+  // after its last frame: the largest step into silence is one step of that line.
+  float largest = 0;
+  for (std::size_t frame = fadeStart; frame < end; ++frame) {
+    const float allowed = float(end - frame) / float(fade);
+    for (int channel = 0; channel < 2; ++channel) {
+      const float value = std::abs(samples[2 * frame + std::size_t(channel)]);
+      largest = std::max(largest, value / allowed);
+      ASSERT_LE(value, allowed) << "frame " << frame - fadeStart << " of the fade";
+    }
+  }
+  const float lastStep = std::max(std::abs(samples[2 * end - 2]), std::abs(samples[2 * end - 1]));
+  RecordProperty("rms_before_fade", std::to_string(before));
+  RecordProperty("last_step", std::to_string(lastStep));
+  std::printf(
+      "before the fade: RMS %.4f; last step into silence %.6f (a fade step is %.6f); fade %zu "
+      "frames, silent from %zu frames after the stop call\n",
+      before, lastStep, 1.0 / double(fade), fade, end - atStop);
 }
 
 TEST(NoAudioDevice, InitFailsAndEverythingStaysSilent) {

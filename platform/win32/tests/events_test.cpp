@@ -2,15 +2,20 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <vector>
+
 #include "platform/win32/headless.h"
 #include "platform/win32/sdl_bridge.h"
+#include "platform/win32/state.h"
 
 namespace {
 
-SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0) {
+SDL_Event Key(Uint32 type, SDL_Keycode key, Uint8 repeat = 0, Uint16 modifiers = KMOD_NONE) {
   SDL_Event event{};
   event.type = type;
   event.key.keysym.sym = key;
+  event.key.keysym.mod = modifiers;
   event.key.repeat = repeat;
   return event;
 }
@@ -81,6 +86,63 @@ TEST(TranslateEvent, IgnoresWhatTheProgramsDoNotHandle) {
     MSG message{};
     EXPECT_FALSE(win32::TranslateEvent(event, nullptr, &message)) << "event type " << event.type;
   }
+}
+
+TEST(DisplayToggle, IsAltEnterOrF11AndNothingElse) {
+  const struct {
+    SDL_Event event;
+    bool toggles;
+  } cases[] = {
+      {Key(SDL_KEYDOWN, SDLK_F11), true},
+      {Key(SDL_KEYUP, SDLK_F11), true},
+      {Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LALT), true},
+      {Key(SDL_KEYDOWN, SDLK_KP_ENTER, 0, KMOD_RALT), true},
+      {Key(SDL_KEYUP, SDLK_RETURN, 0, KMOD_LALT), true},
+      {Key(SDL_KEYDOWN, SDLK_RETURN), false},
+      {Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LCTRL), false},
+      {Key(SDL_KEYDOWN, SDLK_F10), false},
+      {Key(SDL_KEYDOWN, SDLK_ESCAPE, 0, KMOD_LALT), false},
+      {Key(SDL_KEYDOWN, SDLK_LALT, 0, KMOD_LALT), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(win32::IsDisplayToggle(c.event), c.toggles)
+        << "key " << c.event.key.keysym.sym << " modifiers " << c.event.key.keysym.mod;
+  }
+}
+
+// Through the real queue on SDL's window-less video driver: the switching keys reach the
+// display's toggle once per press, and the program's window procedure gets nothing of them.
+TEST(DisplayToggle, ActsBelowTheProgramsAndPostsNoMessage) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  // Not headless, whatever the tests before this one chose, and with no window of theirs left.
+  win32::EnableHeadless();
+  win32::Reset();
+  win32::State().headless = false;
+  WNDCLASSEXA windowClass{};
+  windowClass.lpszClassName = "ToggleTest";
+  windowClass.lpfnWndProc = DefWindowProcA;
+  RegisterClassExA(&windowClass);
+  HWND window =
+      CreateWindowExA(0, "ToggleTest", "toggle", WS_POPUP, 0, 0, 64, 48, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_NE(window, nullptr);
+  int toggles = 0;
+  win32::SetDisplayToggle([&] { ++toggles; });
+  for (SDL_Event event : {Key(SDL_KEYDOWN, SDLK_F11), Key(SDL_KEYDOWN, SDLK_F11, 1), Key(SDL_KEYUP, SDLK_F11),
+                          Key(SDL_KEYDOWN, SDLK_RETURN, 0, KMOD_LALT),
+                          Key(SDL_KEYUP, SDLK_RETURN, 0, KMOD_LALT), Key(SDL_KEYDOWN, SDLK_ESCAPE)}) {
+    ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+  }
+  std::vector<MSG> delivered;
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) delivered.push_back(message);
+  EXPECT_EQ(toggles, 2);  // F11 once, its repeat not, Alt+Enter once
+  ASSERT_EQ(delivered.size(), 1u);
+  EXPECT_EQ(delivered[0].message, UINT(WM_KEYDOWN));
+  EXPECT_EQ(delivered[0].wParam, WPARAM(VK_ESCAPE));
+  win32::SetDisplayToggle(nullptr);
+  DestroyWindow(window);
+  win32::EnableHeadless();
+  win32::Reset();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr Golden Goldens[] = {
     {507, 0x9cb25d6358744a75},  {508, 0x6c4e298e90e19b25},  {571, 0x4584bbb5398ebac5},
     {650, 0x4842a972774bac85},  {749, 0xbd6a3f74574aa635},  {750, 0x93fa8c50340c52e9},
     {849, 0x7fb0ca24fd28012d},  {850, 0xc6d1e274bd64274f},  {1000, 0x4d99088ce7a63419},
-    {1200, 0x2bf050200a5e1325}, {1500, 0x244fcbcb137a9fad}, {2099, 0x2bf050200a5e1325},
+    {1200, 0x2bf050200a5e1325}, {1500, 0x262f6dfeb132de05}, {2099, 0x3a82fb7c02b1ee6d},
 };
 
 TEST(IntroFrames, GoldenFramesAtTheTicksThatMatter) {

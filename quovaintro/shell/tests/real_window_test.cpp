@@ -16,6 +16,7 @@
 #include "display/VornGFX.h"
 #include "display/headless.h"
 #include "platform/win32/headless.h"
+#include "tools/capture/capture.h"
 
 namespace {
 
@@ -64,7 +65,10 @@ std::vector<std::uint32_t> InvitationPicture() {
 TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEscape) {
   CopyData();
   const fs::path audio = folder / "audio.raw";
-  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio}});
+  // Whole-factor scaling, so that every frame pixel can be compared with the picture.
+  realwindow::Program intro(
+      INTRO_PATH, folder,
+      {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio}, {"VORNGFX_SCALE", "integer"}});
   const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
   ASSERT_FALSE(window.empty()) << "no window titled Zefa/KRB; errors: " << intro.Errors();
 
@@ -134,6 +138,63 @@ TEST_F(IntroForReal, WithoutItsSongOrASoundDeviceRunsSilentAndClosesCleanly) {
     EXPECT_EQ(*status, 0);
     EXPECT_EQ(intro.Errors(), "");
   }
+}
+
+// The default on the most common monitor: the frame fills the height, 1440 x 1080 in the
+// middle, black bars left and right, and shows the picture scaled up.
+TEST_F(IntroForReal, FullScreenOnA1080pMonitorCovers1440x1080) {
+  realwindow::PrivateScreen screen(1920, 1080);
+  ASSERT_TRUE(screen.Started()) << "Xvfb did not start";
+  CopyData();
+  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "dummy"}});
+  const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
+  ASSERT_FALSE(window.empty()) << intro.Errors();
+
+  // Wait for the wipe to bring in the invitation's first columns at the frame's left edge.
+  const std::vector<std::uint32_t> invitation = InvitationPicture();
+  realwindow::Screenshot shot;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto taken = realwindow::TakeScreenshot(window);
+    ASSERT_TRUE(taken.has_value());
+    shot = *taken;
+    if (shot.At(240 + 18, 540) != 0 && shot.At(240 + 18, 540) == invitation[150 * 400 + 5]) break;
+  }
+  ASSERT_EQ(shot.width, 1920);
+  ASSERT_EQ(shot.height, 1080);
+  const std::string png = std::string(OUTPUT_DIR) + "/fullscreen-1920x1080.png";
+  EXPECT_EQ(capture::WritePng(png, {shot.width, shot.height, shot.pixels}), "");
+
+  int firstColumn = shot.width, lastColumn = -1, firstRow = shot.height, lastRow = -1;
+  for (int y = 0; y < shot.height; ++y) {
+    for (int x = 0; x < shot.width; ++x) {
+      if (shot.At(x, y) == 0) continue;
+      firstColumn = std::min(firstColumn, x);
+      lastColumn = std::max(lastColumn, x);
+      firstRow = std::min(firstRow, y);
+      lastRow = std::max(lastRow, y);
+    }
+  }
+  EXPECT_EQ(firstColumn, 240) << "see " << png;
+  EXPECT_EQ(lastColumn, 1679) << "see " << png;
+  EXPECT_EQ(firstRow, 0) << "see " << png;
+  EXPECT_EQ(lastRow, 1079) << "see " << png;
+
+  // Where the invitation shows (its first twenty columns), most screen pixels are exactly
+  // the picture's pixel under them: square pixels, only their edges blended.
+  int exact = 0, compared = 0;
+  for (int y = 0; y < 1080; ++y) {
+    for (int x = 240; x < 240 + 72; ++x, ++compared) {
+      const int pictureX = (x - 240) * 400 / 1440, pictureY = y * 300 / 1080;
+      exact += shot.At(x, y) == invitation[pictureY * 400 + pictureX];
+    }
+  }
+  EXPECT_GT(exact, compared / 2) << exact << " of " << compared << "; see " << png;
+
+  ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+  const std::optional<int> status = intro.WaitForExit(5);
+  ASSERT_TRUE(status.has_value());
+  EXPECT_EQ(*status, 0) << intro.Errors();
 }
 
 TEST_F(IntroForReal, WithoutAPictureStopsWithAMessageNamingIt) {

@@ -3,29 +3,65 @@
 // their size (as the intro shows them) into PREVIEWDIR.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
 #include "tools/make-assets/pictures/image_files.h"
 #include "tools/make-assets/pictures/picture_set.h"
 
+namespace {
+
+constexpr cli::Program MakePictures{
+    "make-pictures",
+    "usage: make-pictures OUTDIR [--png PREVIEWDIR]\n"
+    "\n"
+    "Draws the intro's five pictures (invites.jpg, glim1.jpg, glim2.jpg, glim3.jpg,\n"
+    "scroller.jpg) and writes them as JPEG files into the folder OUTDIR.\n"
+    "\n"
+    "  --png PREVIEWDIR  also write PNG copies of the decoded pictures at twice their\n"
+    "                    size, as the intro shows them\n"
+    "  -h, --help        this text\n"
+    "  --version         the version\n"
+    "\n"
+    "Both folders must exist; nothing is written when one does not.\n"
+    "Exit status: 0 written, 1 a folder or file could not be written, 2 wrong use.\n"};
+
+// Empty, or why pictures cannot go into `folder`.
+std::string CheckFolder(const std::string& folder) {
+  std::error_code error;
+  if (std::filesystem::is_directory(folder, error)) return "";
+  return "the folder " + folder +
+         (std::filesystem::exists(folder, error) ? " is not a folder" : " does not exist");
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (auto answered = cli::AnswerHelpOrVersion(MakePictures, argc, argv)) return *answered;
   std::string outDir;
   std::string previewDir;
   for (int i = 1; i < argc; ++i) {
     const std::string argument = argv[i];
-    if (argument == "--png" && i + 1 < argc) {
+    if (argument == "--png") {
+      if (i + 1 >= argc) return cli::RefuseCommandLine(MakePictures, "--png needs a folder");
       previewDir = argv[++i];
-    } else if (outDir.empty() && argument.rfind("--", 0) != 0) {
+    } else if (cli::LooksLikeOption(argument)) {
+      return cli::RefuseCommandLine(MakePictures, "unknown option " + argument);
+    } else if (outDir.empty()) {
       outDir = argument;
     } else {
-      outDir.clear();
-      break;
+      return cli::RefuseCommandLine(MakePictures, "one OUTDIR only, \"" + argument + "\" is a second");
     }
   }
-  if (outDir.empty()) {
-    std::fprintf(stderr, "usage: make-pictures OUTDIR [--png PREVIEWDIR]\n");
-    return 2;
+  if (outDir.empty()) return cli::RefuseCommandLine(MakePictures, "needs the folder OUTDIR");
+  for (const std::string& folder : {outDir, previewDir}) {
+    if (folder.empty()) continue;
+    if (const std::string problem = CheckFolder(folder); !problem.empty()) {
+      std::fprintf(stderr, "make-pictures: %s; nothing written\n", problem.c_str());
+      return 1;
+    }
   }
   try {
     const pictures::Fonts fonts;

@@ -1,5 +1,8 @@
-// The scroller's credits and greetings: light lettering on black, centred in the picture
-// with black above and below, so that the text rises into view and leaves it cleanly.
+// The scroller's credits and greetings: light lettering on black that runs from a couple
+// of rows below the picture's top to a couple above its bottom. The intro's strip puts black
+// above and below the picture, so the text still rises into view and leaves it cleanly, with
+// no empty screens between the passes beyond those black bands.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,6 +16,7 @@ namespace {
 constexpr int Width = 400;
 constexpr int Height = 600;
 constexpr double Gutter = 8;  // between a credit's role and its name, either side of the middle
+constexpr int Margin = 2;     // black rows above the first lettering and below the last
 
 enum class Kind { Title, Subtitle, Party, Heading, Credit, Line, Note, Farewell, Gap };
 
@@ -28,6 +32,7 @@ const std::vector<Row>& Rows() {
       {Kind::Subtitle, "an invitation intro for"},
       {Kind::Party, "QUOVA DEMO PARTY"},
       {Kind::Subtitle, "13 – 15 August 2027 · Linnmouth"},
+      {Kind::Note, "demo · intro · music · graphics · wild competitions"},
       {Kind::Gap, ""},
       {Kind::Heading, "CREDITS"},
       {Kind::Credit, "code", "Zefa"},
@@ -95,25 +100,21 @@ void DrawRules(Mask& mask, double textWidth, double baseline) {
   }
 }
 
-}  // namespace
-
-Canvas DrawScroller(const Fonts& fonts) {
-  double total = 0;
-  for (const Row& row : Rows()) total += StyleOf(row.kind, fonts).lineHeight;
-  // The first row's line height reaches up to the top of its capitals.
-  double baseline = (Height - total) / 2;
-
-  Canvas canvas(Width, Height);
+// Letters the rows on a canvas of the given height, the first row's baseline one line
+// height below top and the blank rows between the blocks stretched by gapStretch.
+Canvas DrawRows(const Fonts& fonts, int height, double top, double gapStretch) {
+  Canvas canvas(Width, height);
+  double baseline = top;
   for (const Row& row : Rows()) {
     const Style style = StyleOf(row.kind, fonts);
-    baseline += style.lineHeight;
+    baseline += style.lineHeight * (row.kind == Kind::Gap ? gapStretch : 1.0);
     if (row.kind == Kind::Gap) continue;
-    Mask mask(Width, Height);
+    Mask mask(Width, height);
     if (row.kind == Kind::Credit) {
       style.font->Draw(mask, row.text, Width / 2.0 - Gutter, baseline, style.size, Align::Right,
                        style.tracking);
       Composite(canvas, mask, Flat(style.colour), 1);
-      Mask name(Width, Height);
+      Mask name(Width, height);
       fonts.bold.Draw(name, row.name, Width / 2.0 + Gutter, baseline, style.size, Align::Left,
                       style.tracking);
       Composite(canvas, name, Flat(Hex(0xffffff)), 1);
@@ -126,6 +127,45 @@ Canvas DrawScroller(const Fonts& fonts) {
     Composite(canvas, mask, Flat(style.colour), 1);
   }
   return canvas;
+}
+
+// The first and last rows with anything that shows once written as 8-bit colour.
+struct Inked {
+  int first = -1;
+  int last = -1;
+};
+
+Inked FindInk(const Canvas& canvas) {
+  constexpr double Visible = 0.5 / 255;
+  Inked ink;
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const Colour& c = canvas.At(x, y);
+      if (std::max({c.r, c.g, c.b}) < Visible) continue;
+      if (ink.first < 0) ink.first = y;
+      ink.last = y;
+      break;
+    }
+  return ink;
+}
+
+double GapRows(const Fonts& fonts) {
+  double rows = 0;
+  for (const Row& row : Rows())
+    if (row.kind == Kind::Gap) rows += StyleOf(row.kind, fonts).lineHeight;
+  return rows;
+}
+
+}  // namespace
+
+Canvas DrawScroller(const Fonts& fonts) {
+  // A trial on a canvas twice as tall shows how far the lettering reaches, glow and
+  // descenders included; the gaps between the blocks then take up the rest of the height.
+  const double trialTop = Height / 2.0;
+  const Inked trial = FindInk(DrawRows(fonts, 2 * Height, trialTop, 1.0));
+  const double wanted = Height - 1 - 2 * Margin;
+  const double gapStretch = 1.0 + (wanted - (trial.last - trial.first)) / GapRows(fonts);
+  return DrawRows(fonts, Height, trialTop - (trial.first - Margin), gapStretch);
 }
 
 }  // namespace pictures

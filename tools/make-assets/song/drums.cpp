@@ -22,6 +22,24 @@ double Edges(std::size_t i, std::size_t length) {
   return attack * release;
 }
 
+// White noise less `tilt` times its previous value: the larger the tilt, the more only the
+// highs remain (1 is the first difference).
+class TiltedNoise {
+ public:
+  TiltedNoise(std::uint32_t seed, double tilt) : noise_(seed), tilt_(tilt) {}
+  double Next() {
+    const double white = noise_.Next();
+    const double tilted = white - tilt_ * previous_;
+    previous_ = white;
+    return tilted;
+  }
+
+ private:
+  Noise noise_;
+  double tilt_;
+  double previous_ = 0;
+};
+
 }  // namespace
 
 ModSample MakeKick() {
@@ -43,14 +61,10 @@ ModSample MakeKick() {
 ModSample MakeSnare() {
   const std::size_t length = Samples(0.26);
   std::vector<double> signal(length);
-  Noise noise(0x5a4e);
-  double previous = 0;
+  TiltedNoise bright(0x5a4e, 0.6);  // tilted toward the highs
   for (std::size_t i = 0; i < length; ++i) {
     const double t = double(i) / Rate;
-    const double white = noise.Next();
-    const double bright = white - 0.6 * previous;  // tilts the noise toward the highs
-    previous = white;
-    const double rattle = bright * std::exp(-t / 0.07);
+    const double rattle = bright.Next() * std::exp(-t / 0.07);
     const double shell =
         (std::sin(2 * std::numbers::pi * 185.0 * t) + 0.5 * std::sin(2 * std::numbers::pi * 330.0 * t)) *
         std::exp(-t / 0.03);
@@ -63,16 +77,28 @@ ModSample MakeHat(bool open) {
   const double decay = open ? 0.11 : 0.018;
   const std::size_t length = Samples(open ? 0.36 : 0.08);
   std::vector<double> signal(length);
-  Noise noise(open ? 0x0be7 : 0xc105);
-  double previous = 0;
+  TiltedNoise high(open ? 0x0be7 : 0xc105, 1.0);  // only the top octaves remain
   for (std::size_t i = 0; i < length; ++i) {
     const double t = double(i) / Rate;
-    const double white = noise.Next();
-    const double high = white - previous;  // first difference: only the top octaves remain
-    previous = white;
-    signal[i] = high * std::exp(-t / decay) * Edges(i, length);
+    signal[i] = high.Next() * std::exp(-t / decay) * Edges(i, length);
   }
   return {open ? "open hat" : "closed hat", ToEightBit(signal), open ? 30 : 34, 0, 0};
+}
+
+ModSample MakeCrash() {
+  const std::size_t length = Samples(1.6);
+  std::vector<double> signal(length);
+  TiltedNoise bright(0xc4a5, 0.85);  // bright, with a little body left
+  for (std::size_t i = 0; i < length; ++i) {
+    const double t = double(i) / Rate;
+    // The bell of the cymbal: a few clashing partials under the noise.
+    double ring = 0;
+    for (double frequency : {1320.0, 1870.0, 2460.0, 3190.0})
+      ring += std::sin(2 * std::numbers::pi * frequency * t) > 0 ? 0.25 : -0.25;
+    const double wash = std::exp(-t / 0.42) * (0.3 + 0.7 * std::exp(-t / 0.05));
+    signal[i] = (bright.Next() + 0.18 * ring * std::exp(-t / 0.2)) * wash * Edges(i, length);
+  }
+  return {"crash", ToEightBit(signal), 40, 0, 0};
 }
 
 }  // namespace song

@@ -8,5 +8,7 @@ namespace song {
 ModSample MakeKick();
 ModSample MakeSnare();
 ModSample MakeHat(bool open);
+// A long bright wash that marks the start of a section.
+ModSample MakeCrash();
 
 }  // namespace song

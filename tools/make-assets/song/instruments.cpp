@@ -6,7 +6,8 @@
 namespace song {
 
 std::vector<ModSample> MakeInstruments() {
-  return {MakeKick(), MakeSnare(), MakeHat(false), MakeHat(true), MakeBass(), MakeLead(), MakePluck()};
+  return {MakeKick(), MakeSnare(), MakeHat(false), MakeHat(true),
+          MakeBass(), MakeLead(),  MakePluck(),    MakeCrash()};
 }
 
 }  // namespace song

@@ -8,7 +8,7 @@
 namespace song {
 
 // Sample numbers as the module counts them.
-enum Instrument : int { Kick = 1, Snare, ClosedHat, OpenHat, Bass, Lead, Pluck };
+enum Instrument : int { Kick = 1, Snare, ClosedHat, OpenHat, Bass, Lead, Pluck, Crash };
 
 // The drums are made at the rate of this note, so they sound as made when played at it.
 constexpr int DrumNote = 24;  // C-3

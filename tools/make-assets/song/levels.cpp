@@ -35,14 +35,16 @@ std::optional<SongLevels> MeasureSong(const std::string& file, const Composition
   levels.channels = rendered->channels;
   levels.durationSeconds = rendered->durationSeconds;
   Measure(stereo, 0, stereo.size(), levels.peakDb, levels.rmsDb);
-  const auto patternSamples = std::size_t(std::llround(SecondsPerPattern * CheckRate)) * 2;
-  for (std::size_t i = 0; i < composition.mod.order.size(); ++i) {
+  const auto sampleAt = [&stereo](int row) {
+    return std::min(std::size_t(std::llround(row * SecondsPerRow * CheckRate)) * 2, stereo.size());
+  };
+  for (std::size_t i = 0; i < composition.sections.size(); ++i) {
+    const SectionStart& start = composition.sections[i];
+    const int endRow = i + 1 < composition.sections.size() ? composition.sections[i + 1].row : SongRows;
     SectionLevels section;
-    section.name = composition.patternNames[std::size_t(composition.mod.order[i])];
-    section.startSeconds = double(i) * SecondsPerPattern;
-    const std::size_t begin = std::min(i * patternSamples, stereo.size());
-    const std::size_t end = std::min(begin + patternSamples, stereo.size());
-    Measure(stereo, begin, end, section.peakDb, section.rmsDb);
+    section.name = start.name;
+    section.startSeconds = start.row * SecondsPerRow;
+    Measure(stereo, sampleAt(start.row), sampleAt(endRow), section.peakDb, section.rmsDb);
     levels.sections.push_back(section);
   }
   return levels;

@@ -1,5 +1,5 @@
 // Listening with numbers: the written song decoded as the intro's player decodes it, and
-// its length and levels per pattern of the order.
+// its length and levels per section.
 #pragma once
 
 #include <optional>
@@ -24,7 +24,7 @@ struct SongLevels {
   double durationSeconds = 0;
   double peakDb = 0;
   double rmsDb = 0;
-  std::vector<SectionLevels> sections;  // one per entry of the order
+  std::vector<SectionLevels> sections;  // one per section of the composition
 };
 
 // Empty when the file does not decode.

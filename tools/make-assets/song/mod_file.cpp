@@ -63,6 +63,7 @@ std::vector<std::uint8_t> EncodeMod(const ModSong& song) {
   }
   // The file holds patterns 0 up to the highest one the order plays.
   const int patternCount = *std::max_element(song.order.begin(), song.order.end()) + 1;
+  Require(patternCount <= MaxPatterns, "more patterns than the format holds");
 
   std::vector<std::uint8_t> out;
   PutText(out, song.title, TitleLength);

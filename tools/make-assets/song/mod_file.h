@@ -12,6 +12,7 @@ constexpr int Channels = 4;
 constexpr int Rows = 64;
 constexpr int MaxSamples = 31;
 constexpr int MaxOrders = 128;
+constexpr int MaxPatterns = 64;  // "M.K." modules hold no more
 
 struct ModSample {
   std::string name;               // up to 22 characters
@@ -27,6 +28,8 @@ struct ModCell {
   int period = 0;     // Amiga period, 0 for no new note
   int effect = 0;     // 0x0..0xF
   int parameter = 0;  // 0x00..0xFF
+
+  bool operator==(const ModCell&) const = default;
 };
 
 using ModRow = std::array<ModCell, Channels>;

@@ -39,5 +39,27 @@ TEST(MakePictures, SameBytesEveryRunAndDecodableAtTheIntrosSizes) {
   }
 }
 
+// The scroller's lettering fills its picture from top to bottom, so a pass of the intro's
+// scroller shows no black beyond the strip's own black bands.
+TEST(MakePictures, ScrollerLetteringRunsFromTopToBottom) {
+  const Fonts fonts;
+  const Canvas scroller = DecodeJpeg(EncodeJpeg(DrawScroller(fonts)));
+  constexpr double Visible = 8.0 / 255;  // above the encoder's faint ripples around letters
+  int first = -1;
+  int last = -1;
+  for (int y = 0; y < scroller.Height(); ++y)
+    for (int x = 0; x < scroller.Width(); ++x) {
+      const Colour& c = scroller.At(x, y);
+      if (c.r + c.g + c.b < Visible) continue;
+      if (first < 0) first = y;
+      last = y;
+      break;
+    }
+  constexpr int FewRows = 4;
+  EXPECT_GE(first, 0);
+  EXPECT_LE(first, FewRows);
+  EXPECT_GE(last, scroller.Height() - 1 - FewRows);
+}
+
 }  // namespace
 }  // namespace pictures

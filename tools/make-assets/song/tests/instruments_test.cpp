@@ -15,7 +15,7 @@ int Step(const std::vector<std::int8_t>& data, std::size_t from, std::size_t to)
 
 TEST(Instruments, EverySampleFitsTheFormatAndUsesItsRange) {
   const std::vector<song::ModSample> samples = song::MakeInstruments();
-  ASSERT_EQ(samples.size(), std::size_t(song::Pluck));
+  ASSERT_EQ(samples.size(), std::size_t(song::Crash));
   for (const song::ModSample& sample : samples) {
     EXPECT_EQ(sample.data.size() % 2, 0u) << sample.name;
     EXPECT_LE(sample.data.size(), 2u * 0xFFFF) << sample.name;

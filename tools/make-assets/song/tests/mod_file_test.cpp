@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "platform/music/headless.h"
-#include "tools/make-assets/song/composition.h"
 
 namespace {
 
@@ -19,6 +18,8 @@ using song::ModSong;
 
 constexpr std::size_t HeaderBytes = 1084;
 constexpr std::size_t PatternBytes = 1024;
+// A module that sets no timing plays 6 ticks a row at tempo 125.
+constexpr double DefaultSecondsPerPattern = song::Rows * 6 * 2.5 / 125;
 
 // One looped sample of 8 bytes, two patterns, played 1, 0, 1.
 ModSong TinySong() {
@@ -82,6 +83,11 @@ TEST(EncodeMod, RejectsWhatTheFormatCannotHold) {
       {"32 samples", [](ModSong& m) { m.samples.resize(32); }},
       {"no order", [](ModSong& m) { m.order.clear(); }},
       {"missing pattern", [](ModSong& m) { m.order.push_back(2); }},
+      {"65 patterns",
+       [](ModSong& m) {
+         m.patterns.resize(65);
+         m.order.push_back(64);
+       }},
       {"sample 32", [](ModSong& m) { m.patterns[0][0][0].sample = 32; }},
       {"period above 12 bits", [](ModSong& m) { m.patterns[0][0][0].period = 0x1000; }},
       {"effect above F", [](ModSong& m) { m.patterns[0][0][0].effect = 0x10; }},
@@ -102,7 +108,7 @@ TEST(EncodeMod, PlayerReadsTheFile) {
   std::filesystem::remove(file);
   ASSERT_TRUE(rendered.has_value());
   EXPECT_EQ(rendered->channels, 4);
-  EXPECT_NEAR(rendered->durationSeconds, 3 * song::SecondsPerPattern, 1e-6);
+  EXPECT_NEAR(rendered->durationSeconds, 3 * DefaultSecondsPerPattern, 1e-6);
   // The one note sounds: the first pattern of the order starts with it.
   float peak = 0;
   for (std::size_t i = 0; i < 8000; ++i) peak = std::max(peak, std::abs(rendered->stereo[i]));

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "platform/music/headless.h"
 #include "tools/make-assets/song/composition.h"
@@ -22,17 +23,43 @@ TEST(ShippedSong, IsWhatTheGeneratorWrites) {
   EXPECT_TRUE(shipped == made) << "run make-song " << SHIPPED_SONG << " and commit the result";
 }
 
-TEST(ShippedSong, FourChannelsLongEnoughNeverClipsNoSilentSection) {
+TEST(ShippedSong, FourChannelsOnePassAsLongAsTheTimelineBelowMinusOneDbfs) {
   const song::Composition composition = song::Compose();
   const auto levels = song::MeasureSong(SHIPPED_SONG, composition);
   ASSERT_TRUE(levels.has_value());
   EXPECT_EQ(levels->channels, 4);
-  EXPECT_GE(levels->durationSeconds, 90.0);
-  EXPECT_LT(levels->peakDb, 0.0);
-  EXPECT_EQ(levels->sections.size(), composition.mod.order.size());
+  EXPECT_NEAR(levels->durationSeconds, song::SongRows * song::SecondsPerRow, 0.01);
+  EXPECT_LT(levels->peakDb, -1.0);
+  ASSERT_EQ(levels->sections.size(), composition.sections.size());
   for (const song::SectionLevels& section : levels->sections) {
     EXPECT_GT(section.rmsDb, -30.0) << section.name << " at " << section.startSeconds << " s";
   }
+}
+
+// The energy follows the pictures: a sparse opening, the cubes fullest, the scroller calmer
+// than the driving sections but fuller than the opening.
+TEST(ShippedSong, EnergyFollowsThePhases) {
+  const song::Composition composition = song::Compose();
+  const auto levels = song::MeasureSong(SHIPPED_SONG, composition);
+  ASSERT_TRUE(levels.has_value());
+  const auto& sections = levels->sections;
+  ASSERT_EQ(sections.size(), song::Cues.size() + 1);
+  const auto rms = [&sections](std::string_view name) {
+    for (const song::SectionLevels& section : sections)
+      if (section.name == name) return section.rmsDb;
+    ADD_FAILURE() << "no section " << name;
+    return 0.0;
+  };
+  for (const song::SectionLevels& section : sections) {
+    if (section.name != "opening" && section.name != "scroller") {
+      EXPECT_GT(section.rmsDb, rms("opening") + 3) << section.name;
+    }
+    if (section.name != "cubes") {
+      EXPECT_LT(section.rmsDb, rms("cubes")) << section.name;
+    }
+  }
+  EXPECT_GT(rms("scroller"), rms("opening"));
+  EXPECT_LT(rms("scroller"), rms("drive") - 2);
 }
 
 TEST(ShippedSong, SoundsFromItsFirstRow) {

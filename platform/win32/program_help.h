@@ -1,0 +1,12 @@
+// What the layer's main answers to --help and --version for the program it starts. Each
+// program that links the layer's main defines `ThisProgram` in a file of its own; its usage
+// is followed by the keys and settings that the layer and the display give every program.
+#pragma once
+
+#include "cli/command_line.h"
+
+namespace win32 {
+
+extern const cli::Program ThisProgram;
+
+}  // namespace win32
