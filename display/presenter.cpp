@@ -2,14 +2,21 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "display/fit.h"
+#include "display/renderer_choice.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/sdl_bridge.h"
 
 namespace {
+
+std::int64_t Microseconds(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+}
 
 [[noreturn]] void Stop(const std::string& what) { win32::StopWithMessage(what + ": " + SDL_GetError()); }
 
@@ -31,8 +38,9 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
   }
 
   // The renderer first: making it can recreate the window, at its old place and size.
-  renderer = SDL_CreateRenderer(window, -1, settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer = display::CreateCheapestRenderer(window, settings.vsync);
   if (renderer == nullptr) Stop("cannot draw into the window");
+  StartPacing();
   texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
   if (texture == nullptr) Stop("cannot make the frame texture");
 
@@ -116,5 +124,22 @@ void VornGFX::Presenter::Present(const IDirectDrawSurface7& frame) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderCopy(renderer, source, nullptr, &destination);
+  if (pacing) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::int64_t at = pacing->PresentTime(Microseconds(now));
+    std::this_thread::sleep_until(now + std::chrono::microseconds(at - Microseconds(now)));
+  }
   SDL_RenderPresent(renderer);
+}
+
+void VornGFX::Presenter::StartPacing() {
+  SDL_RendererInfo info;
+  // The software renderer takes the vertical-sync flag but shows its surface at once.
+  const bool rendererWaits = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                             (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                             !(info.flags & SDL_RENDERER_SOFTWARE);
+  if (!settings.vsync || rendererWaits) return;
+  SDL_DisplayMode mode;
+  const int rate = SDL_GetCurrentDisplayMode(settings.monitor, &mode) == 0 ? mode.refresh_rate : 0;
+  pacing.emplace(display::RefreshInterval(rate));
 }

@@ -2,7 +2,10 @@
 // window's size as the settings say, and switches between full screen and a window.
 #pragma once
 
+#include <optional>
+
 #include "display/VornGFX.h"
+#include "display/frame_pacing.h"
 #include "display/settings.h"
 
 struct SDL_Window;
@@ -23,6 +26,9 @@ struct VornGFX::Presenter {
   // Window: the frame's size, centred, with a border, resizable.
   void ShowFullScreen();
   void ShowWindowed();
+  // Paces the presents to the display's rate when vertical sync is wanted and the
+  // renderer does not wait for it itself.
+  void StartPacing();
 
   display::Settings settings;
   SDL_Window* window = nullptr;  // the program's, not ours to destroy
@@ -33,4 +39,5 @@ struct VornGFX::Presenter {
   int frameWidth = 0;
   int frameHeight = 0;
   bool fullScreen = false;
+  std::optional<display::FramePacing> pacing;  // when presents are paced here
 };
