@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace display {
@@ -20,6 +21,15 @@ const char* GlRendererOf(SDL_Renderer* renderer) {
   return getString != nullptr ? reinterpret_cast<const char*>(getString(GlRendererName)) : nullptr;
 }
 
+// A graphics device the kernel offers for rendering (Linux's DRM render nodes).
+bool HasRenderNode() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsSoftwareRasteriser(const char* glRenderer) {
@@ -35,9 +45,13 @@ SDL_Renderer* CreateCheapestRenderer(SDL_Window* window, bool vsync) {
   const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
   // A driver the user names with SDL_RENDER_DRIVER is the user's choice.
   if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) {
-    if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) {
-      if (!IsSoftwareRasteriser(GlRendererOf(accelerated))) return accelerated;
-      SDL_DestroyRenderer(accelerated);
+    // Without a render node there is no graphics hardware to find, and trying the OpenGL
+    // renderer would only load a software rasteriser (a tenth of a second and 40 MB).
+    if (HasRenderNode()) {
+      if (SDL_Renderer* accelerated = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) {
+        if (!IsSoftwareRasteriser(GlRendererOf(accelerated))) return accelerated;
+        SDL_DestroyRenderer(accelerated);
+      }
     }
     // The software renderer draws into the window's surface; left to itself, SDL would
     // show that surface through an OpenGL texture, the very cost avoided here.

@@ -1,5 +1,6 @@
 // Which SDL renderer presents the frames: the cheapest that works. A renderer on real
-// graphics hardware when there is one; else SDL's software renderer, which scales into
+// graphics hardware when there is one (a render node exists and its OpenGL is no software
+// rasteriser); else SDL's software renderer, which scales into
 // the window's own surface and shows it (an OpenGL renderer on a software rasteriser
 // costs several times as much for the same picture); else whatever SDL offers.
 #pragma once
