@@ -41,8 +41,7 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
   renderer = display::CreateCheapestRenderer(window, settings.vsync);
   if (renderer == nullptr) Stop("cannot draw into the window");
   StartPacing();
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (texture == nullptr) Stop("cannot make the frame texture");
+  drawing.emplace(renderer, width, height);
 
   if (wantFullScreen && !settings.windowed) {
     ShowFullScreen();
@@ -60,8 +59,7 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
 
 VornGFX::Presenter::~Presenter() {
   win32::SetDisplayToggle(nullptr);
-  SDL_DestroyTexture(enlargement);
-  SDL_DestroyTexture(texture);
+  drawing.reset();
   SDL_DestroyRenderer(renderer);
 }
 
@@ -93,37 +91,7 @@ void VornGFX::Presenter::ShowWindowed() {
 }
 
 void VornGFX::Presenter::Present(const IDirectDrawSurface7& frame) {
-  SDL_UpdateTexture(texture, nullptr, frame.bits, frame.pitch);
-  int outputWidth = 0;
-  int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-  const display::ScalePlan plan = display::PlanScaling(frame.width, frame.height, outputWidth, outputHeight,
-                                                       settings.filter, settings.scale);
-
-  SDL_Texture* source = texture;
-  if (plan.wholeFactor > 1) {
-    if (enlargementFactor != plan.wholeFactor) {
-      SDL_DestroyTexture(enlargement);
-      enlargement = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                      frame.width * plan.wholeFactor, frame.height * plan.wholeFactor);
-      enlargementFactor = enlargement != nullptr ? plan.wholeFactor : 0;
-      if (enlargement != nullptr) SDL_SetTextureScaleMode(enlargement, SDL_ScaleModeLinear);
-    }
-    // Where the renderer cannot enlarge into a texture, linear scaling alone still fills the screen.
-    if (enlargement != nullptr && SDL_SetRenderTarget(renderer, enlargement) == 0) {
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-      SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer, nullptr);
-      source = enlargement;
-    }
-  }
-  if (source == texture) {
-    SDL_SetTextureScaleMode(texture, plan.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  }
-  SDL_Rect destination{plan.place.x, plan.place.y, plan.place.width, plan.place.height};
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, source, nullptr, &destination);
+  drawing->Draw(frame, settings);
   if (pacing) {
     const auto now = std::chrono::steady_clock::now();
     const std::int64_t at = pacing->PresentTime(Microseconds(now));

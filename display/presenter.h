@@ -5,12 +5,12 @@
 #include <optional>
 
 #include "display/VornGFX.h"
+#include "display/frame_drawing.h"
 #include "display/frame_pacing.h"
 #include "display/settings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 
 struct VornGFX::Presenter {
   // Takes the window that the program created last; stops the program with a message
@@ -33,9 +33,7 @@ struct VornGFX::Presenter {
   display::Settings settings;
   SDL_Window* window = nullptr;  // the program's, not ours to destroy
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;      // the frame, as it is
-  SDL_Texture* enlargement = nullptr;  // the frame at a whole multiple of its size, for sharp scaling
-  int enlargementFactor = 0;
+  std::optional<display::FrameDrawing> drawing;
   int frameWidth = 0;
   int frameHeight = 0;
   bool fullScreen = false;
