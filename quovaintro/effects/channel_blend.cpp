@@ -5,42 +5,42 @@
 namespace effects {
 namespace {
 
-// The rows' bytes are all blended alike, so that the loops run over plain byte arrays the
-// compiler vectorises; the top byte is then set to 0 as a pixel store of three channels does.
-void ClearTopBytes(std::uint32_t* out, int count) {
-  for (int i = 0; i < count; ++i) out[i] &= 0x00FFFFFFu;
-}
+// Each channel taken out of the pixel, blended in 32-bit lanes and put back: loops over
+// whole pixels that the compiler vectorises, the top byte left 0.
+constexpr std::uint32_t Channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
 
-VECTOR_CLONES void FadeBytes(const std::uint8_t* __restrict a, const std::uint8_t* __restrict b,
-                             std::uint8_t* __restrict out, int count, float weight, double complement) {
-  for (int i = 0; i < count; ++i)
-    out[i] = std::uint8_t(double(float(a[i]) * weight) + double(b[i]) * complement);
-}
-
-VECTOR_CLONES void PulseBytes(const std::uint8_t* __restrict a, const std::uint8_t* __restrict b,
-                              std::uint8_t* __restrict out, int count, float weight) {
+VECTOR_CLONES void FadePixels(const std::uint32_t* __restrict a, const std::uint32_t* __restrict b,
+                              std::uint32_t* __restrict out, int count, float weight, double complement) {
+  const auto fade = [=](std::uint32_t ca, std::uint32_t cb) {
+    return std::uint32_t(std::uint8_t(double(float(ca) * weight) + double(cb) * complement));
+  };
   for (int i = 0; i < count; ++i) {
-    const int difference = int{a[i]} - int{b[i]};
-    out[i] = std::uint8_t(b[i] + int(float(difference) * weight));
+    out[i] = fade(Channel(a[i], 16), Channel(b[i], 16)) << 16 |
+             fade(Channel(a[i], 8), Channel(b[i], 8)) << 8 | fade(Channel(a[i], 0), Channel(b[i], 0));
   }
 }
 
-const std::uint8_t* Bytes(const std::uint32_t* pixels) {
-  return reinterpret_cast<const std::uint8_t*>(pixels);
+VECTOR_CLONES void PulsePixels(const std::uint32_t* __restrict a, const std::uint32_t* __restrict b,
+                               std::uint32_t* __restrict out, int count, float weight) {
+  const auto pulse = [=](std::uint32_t ca, std::uint32_t cb) {
+    const int difference = int(ca) - int(cb);
+    return std::uint32_t(std::uint8_t(int(cb) + int(float(difference) * weight)));
+  };
+  for (int i = 0; i < count; ++i) {
+    out[i] = pulse(Channel(a[i], 16), Channel(b[i], 16)) << 16 |
+             pulse(Channel(a[i], 8), Channel(b[i], 8)) << 8 | pulse(Channel(a[i], 0), Channel(b[i], 0));
+  }
 }
-std::uint8_t* Bytes(std::uint32_t* pixels) { return reinterpret_cast<std::uint8_t*>(pixels); }
 
 }  // namespace
 
 void FadeRow(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count, float weight,
              double complement) {
-  FadeBytes(Bytes(a), Bytes(b), Bytes(out), 4 * count, weight, complement);
-  ClearTopBytes(out, count);
+  FadePixels(a, b, out, count, weight, complement);
 }
 
 void PulseRow(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count, float weight) {
-  PulseBytes(Bytes(a), Bytes(b), Bytes(out), 4 * count, weight);
-  ClearTopBytes(out, count);
+  PulsePixels(a, b, out, count, weight);
 }
 
 }  // namespace effects
