@@ -7,6 +7,7 @@
 #include "quovaintro/shell/locked_pixels.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
+#include "quovaintro/shell/rows_onto_screen.h"
 
 void WipeInvite(DWORD t) {
   constexpr std::uint16_t Width = 400;
@@ -17,14 +18,18 @@ void WipeInvite(DWORD t) {
 
   const DWORD edge = 2 * t;  // picture columns revealed so far
   const std::size_t copied = edge < Width ? edge : Width;
-  for (std::uint16_t y = 0; y < Height; ++y) {
-    const auto* from = reinterpret_cast<const std::uint32_t*>(invite.bits + std::intptr_t(y) * invite.pitch);
-    auto* to = reinterpret_cast<std::uint32_t*>(wipe.bits + std::intptr_t(y) * wipe.pitch);
-    std::memcpy(to, from, copied * sizeof(std::uint32_t));
-    if (edge < Width) std::fill(to + edge, to + Width, from[edge]);
+  {
+    RowsOntoScreen screen(wipe, Width, Height);  // as Blt(back buffer, WipeSurf) copies it
+    for (std::uint16_t y = 0; y < Height; ++y) {
+      const auto* from =
+          reinterpret_cast<const std::uint32_t*>(invite.bits + std::intptr_t(y) * invite.pitch);
+      auto* to = reinterpret_cast<std::uint32_t*>(wipe.bits + std::intptr_t(y) * wipe.pitch);
+      std::memcpy(to, from, copied * sizeof(std::uint32_t));
+      if (edge < Width) std::fill(to + edge, to + Width, from[edge]);
+      screen.RowDone(y);
+    }
   }
 
   Gfx->UnLock(InviteSurf);
   Gfx->UnLock(WipeSurf);
-  Gfx->Blt(Gfx->BackBuffer, WipeSurf);
 }

@@ -6,10 +6,13 @@
 
 #include "quovaintro/shell/locked_pixels.h"
 #include "quovaintro/shell/program_state.h"
+#include "quovaintro/shell/rows_onto_screen.h"
 
 // Locks a, b and the result in this order, blends each row of a and b into the result's
-// row with blendRow(a's row, b's row, result's row, 400), unlocks them in the same order
-// and copies the result onto the back buffer.
+// row with blendRow(a's row, b's row, result's row, 400) and unlocks them in the same
+// order. The result reaches the back buffer as Blt(back buffer, result) would copy it,
+// each of its rows scaled onto the back buffer's rows as soon as it is made, while it is
+// still in the cache.
 template <typename BlendRow>
 void BlendPictures(IDirectDrawSurface7* a, IDirectDrawSurface7* b, IDirectDrawSurface7* result,
                    BlendRow blendRow) {
@@ -22,9 +25,14 @@ void BlendPictures(IDirectDrawSurface7* a, IDirectDrawSurface7* b, IDirectDrawSu
   const LockedPixels aPixels = LockPixels(a);
   const LockedPixels bPixels = LockPixels(b);
   const LockedPixels resultPixels = LockPixels(result);
-  for (int y = 0; y < Height; ++y) blendRow(row(aPixels, y), row(bPixels, y), row(resultPixels, y), Width);
+  {
+    RowsOntoScreen screen(resultPixels, Width, Height);
+    for (int y = 0; y < Height; ++y) {
+      blendRow(row(aPixels, y), row(bPixels, y), row(resultPixels, y), Width);
+      screen.RowDone(y);
+    }
+  }
   Gfx->UnLock(a);
   Gfx->UnLock(b);
   Gfx->UnLock(result);
-  Gfx->Blt(Gfx->BackBuffer, result);
 }
