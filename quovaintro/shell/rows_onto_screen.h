@@ -16,12 +16,10 @@ class RowsOntoScreen {
   RowsOntoScreen(const RowsOntoScreen&) = delete;
   RowsOntoScreen& operator=(const RowsOntoScreen&) = delete;
 
-  // Row y of the work surface is made: the back buffer rows that take it get it now. Rows
-  // come in order, from 0.
+  // Row y of the work surface is made: the back buffer rows that take it get it now.
   void RowDone(int y) {
-    const int first = backRow_;
-    while (backRow_ < to_.height && display::NearestSource(backRow_, height_, to_.height) == y) ++backRow_;
-    display::ScaleNearest(from_, to_, 0, to_.width, first, backRow_);
+    display::ScaleNearest(from_, to_, 0, to_.width, display::FirstTaking(y, height_, to_.height),
+                          display::FirstTaking(y + 1, height_, to_.height));
   }
 
  private:
@@ -33,5 +31,4 @@ class RowsOntoScreen {
   int height_;
   display::PixelRect from_;
   display::PixelRect to_;
-  int backRow_ = 0;
 };
