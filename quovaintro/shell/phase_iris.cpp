@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "display/scale.h"
 #include "quovaintro/shell/locked_pixels.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
@@ -41,23 +42,29 @@ void CopyColumns(const std::uint8_t* from, std::uint8_t* to, std::int32_t first,
 }  // namespace
 
 void IrisReveal(DWORD t) {
-  Gfx->Blt(IrisSurf, WobbleSurf);
   const std::int32_t radius = 5 * std::int32_t(t) - 3750;
   const auto radiusSquared = float(radius * radius);
 
+  // Blt(IrisSurf, WobbleSurf) a row at a time, each row's part outside the circle copied
+  // to the back buffer while it is still in the cache.
+  const LockedPixels wobble = LockPixels(WobbleSurf);
   const LockedPixels iris = LockPixels(IrisSurf);
   Gfx->Lock(Gfx->BackBuffer);
+  const display::PixelRect from{wobble.bits, wobble.pitch, 0, 0, WobbleSurf->width, WobbleSurf->height};
+  const display::PixelRect to{iris.bits, iris.pitch, 0, 0, Width, Height};
   for (std::int32_t y = 0; y < Height; ++y) {
-    const std::uint8_t* from = iris.bits + std::intptr_t(y) * iris.pitch;
-    std::uint8_t* to = Gfx->BackBits + std::intptr_t(y) * Gfx->BackPitch;
+    display::ScaleNearest(from, to, 0, Width, y, y + 1);
+    const std::uint8_t* row = iris.bits + std::intptr_t(y) * iris.pitch;
+    std::uint8_t* back = Gfx->BackBits + std::intptr_t(y) * Gfx->BackPitch;
     const std::int32_t m = InsideHalfWidth(y - CentreY, radius, radiusSquared);
     if (m < 0) {
-      CopyColumns(from, to, 0, Width);
+      CopyColumns(row, back, 0, Width);
     } else {
-      CopyColumns(from, to, 0, CentreX - m);
-      CopyColumns(from, to, CentreX + m + 1, Width);
+      CopyColumns(row, back, 0, CentreX - m);
+      CopyColumns(row, back, CentreX + m + 1, Width);
     }
   }
+  Gfx->UnLock(WobbleSurf);
   Gfx->UnLock(IrisSurf);
   Gfx->UnLock(Gfx->BackBuffer);
 }
