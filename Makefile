@@ -4,7 +4,7 @@ BIN   := build/bin
 DATA  := quovaintro/data
 BUILD := cmake --build --preset release
 
-.PHONY: run blobs flightdesk test asan-test bench frames build configure bootstrap install package
+.PHONY: run blobs flightdesk test asan-test bench frames video build configure bootstrap install package
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -34,6 +34,11 @@ bench: configure
 frames: configure
 	$(BUILD) --target capture
 	$(BIN)/capture intro --data $(DATA) --ticks 0,100,225,300,400,500,650,800,1000,1500 --sheet docs/intro-sheet.png
+
+# The intro as a video file, 60 frames a second, with its song.
+video: configure
+	$(BUILD) --target capture
+	$(BIN)/capture video intro --data $(DATA) --fps 60 quova-intro.mp4
 
 build: configure
 	$(BUILD)

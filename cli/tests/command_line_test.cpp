@@ -136,8 +136,8 @@ TEST(CommandLine, ToolFailuresSayWhyAndLeaveNothingHalfDone) {
       {"mkdir out && " MAKE_PICTURES_PATH " out --png missing", 1, "the folder missing does not exist"},
       {MAKE_PICTURES_PATH " missing", 1, "the folder missing does not exist"},
       {MAKE_PICTURES_PATH, 2, "needs the folder OUTDIR"},
-      {CAPTURE_PATH, 2, "intro or blobs"},
-      {CAPTURE_PATH " movie", 2, "\"movie\" is neither intro nor blobs"},
+      {CAPTURE_PATH, 2, "intro, blobs or video"},
+      {CAPTURE_PATH " movie", 2, "\"movie\" is neither intro, blobs nor video"},
       {FLIGHTDESK_ACCOUNTS_PATH " set accounts.conf 6", 2, "usage: flightdesk-accounts set"},
   };
   for (const Case& c : cases) {

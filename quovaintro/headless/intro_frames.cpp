@@ -31,8 +31,10 @@ IntroFrames::~IntroFrames() {
   display::EnableHeadless({});
 }
 
-const IDirectDrawSurface7& IntroFrames::Render(std::uint32_t tick) {
-  win32::SetTestClock(StartTime + 50 * tick);
+const IDirectDrawSurface7& IntroFrames::Render(std::uint32_t tick) { return RenderAtClock(50 * tick); }
+
+const IDirectDrawSurface7& IntroFrames::RenderAtClock(std::uint32_t milliseconds) {
+  win32::SetTestClock(StartTime + milliseconds);
   flipped_ = nullptr;
   RenderFrame();
   if (flipped_ == nullptr) throw std::logic_error("RenderFrame ended without a Flip");

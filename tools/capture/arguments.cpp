@@ -42,20 +42,24 @@ std::string ParseNumberList(const std::string& text, std::vector<std::int64_t>* 
   }
 }
 
-std::string ReadArguments(const std::vector<std::string>& arguments, const std::string& listOption,
+std::string ReadArguments(const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& listOptions,
                           const std::vector<std::string>& extraOptions, Arguments* read) {
-  bool listed = false;
+  auto isOneOf = [](const std::string& option, const std::vector<std::string>& options) {
+    return std::find(options.begin(), options.end(), option) != options.end();
+  };
   for (std::size_t i = 0; i < arguments.size(); i += 2) {
     const std::string& option = arguments[i];
-    bool known = option == listOption || option == "--png" || option == "--sheet" ||
-                 std::find(extraOptions.begin(), extraOptions.end(), option) != extraOptions.end();
+    bool known = isOneOf(option, listOptions) || option == "--png" || option == "--sheet" ||
+                 isOneOf(option, extraOptions);
     if (!known) return "unknown option \"" + option + "\"";
     if (i + 1 >= arguments.size()) return option + " needs a value";
     const std::string& value = arguments[i + 1];
-    if (option == listOption) {
+    if (isOneOf(option, listOptions)) {
+      if (!read->listOption.empty()) return "give one of " + read->listOption + " and " + option + ", once";
       std::string problem = ParseNumberList(value, &read->numbers);
-      if (!problem.empty()) return listOption + ": " + problem;
-      listed = true;
+      if (!problem.empty()) return option + ": " + problem;
+      read->listOption = option;
     } else if (option == "--png") {
       read->pngDirectory = value;
     } else if (option == "--sheet") {
@@ -64,7 +68,11 @@ std::string ReadArguments(const std::vector<std::string>& arguments, const std::
       read->extra[option] = value;
     }
   }
-  if (!listed) return listOption + " LIST is required";
+  if (read->listOption.empty()) {
+    std::string names = listOptions.front();
+    for (std::size_t i = 1; i < listOptions.size(); ++i) names += " or " + listOptions[i];
+    return names + " LIST is required";
+  }
   return "";
 }
 

@@ -9,7 +9,7 @@ namespace capture {
 
 int CaptureBlobs(const std::vector<std::string>& arguments) {
   Arguments read;
-  std::string problem = ReadArguments(arguments, "--frames", {}, &read);
+  std::string problem = ReadArguments(arguments, {"--frames"}, {}, &read);
   if (!problem.empty()) return UsageError(problem);
   for (std::int64_t frame : read.numbers) {
     if (frame > INT_MAX)

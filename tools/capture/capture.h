@@ -27,15 +27,18 @@ Image CopyFrame(const IDirectDrawSurface7& frame);
 std::string ParseNumberList(const std::string& text, std::vector<std::int64_t>* numbers);
 
 struct Arguments {
+  std::string listOption;  // which of the list options was given
   std::vector<std::int64_t> numbers;
   std::string pngDirectory;                  // empty: no PNG files
   std::string sheetFile;                     // empty: no sheet
   std::map<std::string, std::string> extra;  // the subcommand's own options, by name
 };
 
-// Reads "<listOption> LIST [--png DIR] [--sheet FILE]" and any of `extraOptions`, each
-// followed by its value. Returns an empty string or what is wrong.
-std::string ReadArguments(const std::vector<std::string>& arguments, const std::string& listOption,
+// Reads "<listOption> LIST [--png DIR] [--sheet FILE]", with exactly one of
+// `listOptions`, and any of `extraOptions`, each followed by its value. Returns an empty
+// string or what is wrong.
+std::string ReadArguments(const std::vector<std::string>& arguments,
+                          const std::vector<std::string>& listOptions,
                           const std::vector<std::string>& extraOptions, Arguments* read);
 
 // Renders every listed number in order, prints "<number> <hash>" for each, and writes

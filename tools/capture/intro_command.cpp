@@ -1,4 +1,5 @@
-// capture intro: the intro's start-up in a data folder, then one RenderFrame per listed tick.
+// capture intro: the intro's start-up in a data folder, then one RenderFrame per listed tick
+// (--ticks) or per listed clock reading in milliseconds after StartTime (--ms).
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -12,12 +13,14 @@ namespace capture {
 
 int CaptureIntro(const std::vector<std::string>& arguments) {
   Arguments read;
-  std::string problem = ReadArguments(arguments, "--ticks", {"--data"}, &read);
+  std::string problem = ReadArguments(arguments, {"--ticks", "--ms"}, {"--data"}, &read);
   if (!problem.empty()) return UsageError(problem);
-  for (std::int64_t tick : read.numbers) {
-    if (tick > IntroFrames::LastTick)
-      return UsageError("--ticks: " + std::to_string(tick) + " is past the last tick the clock can reach, " +
-                        std::to_string(IntroFrames::LastTick));
+  const bool inTicks = read.listOption == "--ticks";
+  const std::int64_t last = inTicks ? IntroFrames::LastTick : IntroFrames::LastMillisecond;
+  for (std::int64_t number : read.numbers) {
+    if (number > last)
+      return UsageError(read.listOption + ": " + std::to_string(number) +
+                        " is past the last the clock can reach, " + std::to_string(last));
   }
   // The intro reads its pictures from the working directory, so fix the output paths first.
   if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory);
@@ -34,8 +37,10 @@ int CaptureIntro(const std::vector<std::string>& arguments) {
     std::fprintf(stderr, "capture: %s\n", failure.what());
     return 1;
   }
-  return RunCaptures("intro", read,
-                     [&](std::int64_t tick) { return CopyFrame(intro->Render(std::uint32_t(tick))); });
+  return RunCaptures(inTicks ? "intro" : "intro-ms", read, [&](std::int64_t number) {
+    return CopyFrame(inTicks ? intro->Render(std::uint32_t(number))
+                             : intro->RenderAtClock(std::uint32_t(number)));
+  });
 }
 
 }  // namespace capture

@@ -12,22 +12,34 @@ namespace {
 const capture::Subcommand subcommands[] = {
     {"intro", capture::CaptureIntro},
     {"blobs", capture::CaptureBlobs},
+    {"video", capture::CaptureVideo},
 };
 
 constexpr cli::Program Capture{
     "capture",
-    "usage: capture intro [--data DIR] --ticks LIST [--png DIR] [--sheet FILE]\n"
+    "usage: capture intro [--data DIR] (--ticks LIST | --ms LIST) [--png DIR] [--sheet FILE]\n"
     "       capture blobs --frames LIST [--png DIR] [--sheet FILE]\n"
+    "       capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless] [--size WxH] OUT\n"
+    "       capture video blobs [--fps N] [--seconds S] [--lossless] [--size WxH] OUT\n"
     "\n"
     "Renders chosen frames of a demo without a window or sound and prints one line per\n"
     "frame: its tick (intro) or frame number (blobs) and a 64-bit FNV-1a hash of its pixels.\n"
+    "`capture video` runs a demo at a fixed frame rate and writes it as a video file, with\n"
+    "the intro's song mixed in step.\n"
     "\n"
     "  --data DIR     the folder with the intro's pictures and song (default: the shipped data,\n"
     "                 installed in /usr/share/quova by the package)\n"
     "  --ticks LIST   the intro's ticks, 20 per second, in the order given\n"
+    "  --ms LIST      instead of ticks, clock readings in milliseconds after the intro's start\n"
     "  --frames LIST  the metaball program's frame numbers\n"
     "  --png DIR      also write each frame as DIR/intro-NNNNNN.png or DIR/blobs-NNNNNN.png\n"
     "  --sheet FILE   also write the frames as one labelled contact sheet, a PNG file\n"
+    "  --fps N        video frames a second, 1 to 1000 (default 60)\n"
+    "  --seconds S    video length (default: the intro through its first scroller pass,\n"
+    "                 105 s; 20 s of the blobs)\n"
+    "  --lossless     FFV1 and FLAC in Matroska, frames exactly as drawn (default: H.264,\n"
+    "                 yuv420p BT.709, CRF 18, and AAC in MP4)\n"
+    "  --size WxH     scale sharp to WxH, aspect kept, black bars (default: the demo's own)\n"
     "  -h, --help     this text\n"
     "  --version      the version\n"
     "\n"
@@ -38,10 +50,10 @@ constexpr cli::Program Capture{
 
 int main(int argc, char** argv) {
   if (auto answered = cli::AnswerHelpOrVersion(Capture, argc, argv)) return *answered;
-  if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro or blobs");
+  if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro, blobs or video");
   std::string name = argv[1];
   for (const auto& subcommand : subcommands) {
     if (name == subcommand.name) return subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
   }
-  return cli::RefuseCommandLine(Capture, "\"" + name + "\" is neither intro nor blobs");
+  return cli::RefuseCommandLine(Capture, "\"" + name + "\" is neither intro, blobs nor video");
 }

@@ -13,5 +13,6 @@ struct Subcommand {
 
 int CaptureBlobs(const std::vector<std::string>& arguments);
 int CaptureIntro(const std::vector<std::string>& arguments);
+int CaptureVideo(const std::vector<std::string>& arguments);
 
 }  // namespace capture

@@ -45,18 +45,26 @@ TEST(NumberList, RejectsWhatIsNotAList) {
 TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   capture::Arguments read;
   EXPECT_EQ(capture::ReadArguments({"--ticks", "1..2", "--data", "dir", "--png", "out", "--sheet", "s.png"},
-                                   "--ticks", {"--data"}, &read),
+                                   {"--ticks", "--ms"}, {"--data"}, &read),
             "");
+  EXPECT_EQ(read.listOption, "--ticks");
   EXPECT_EQ(read.numbers, (Numbers{1, 2}));
   EXPECT_EQ(read.pngDirectory, "out");
   EXPECT_EQ(read.sheetFile, "s.png");
   EXPECT_EQ(read.extra.at("--data"), "dir");
 
   const std::vector<std::vector<std::string>> wrong = {
-      {}, {"--frames"}, {"--png", "out"}, {"--frames", "1", "--data", "dir"}, {"--frames", "x"}};
+      {},
+      {"--frames"},
+      {"--png", "out"},
+      {"--frames", "1", "--data", "dir"},
+      {"--frames", "x"},
+      {"--frames", "1", "--ms", "2"},  // one list only
+      {"--ms", "1", "--ms", "2"},
+  };
   for (const auto& arguments : wrong) {
     capture::Arguments ignored;
-    EXPECT_NE(capture::ReadArguments(arguments, "--frames", {}, &ignored), "")
+    EXPECT_NE(capture::ReadArguments(arguments, {"--frames", "--ms"}, {}, &ignored), "")
         << arguments.size() << " arguments";
   }
 }

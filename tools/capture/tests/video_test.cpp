@@ -1,0 +1,293 @@
+// capture video end to end: lossless files decode to exactly the frames capture draws at
+// the same clocks and to the song's off-line mix, the MP4's streams are what a player
+// expects, bad arguments write nothing, and a stopped export leaves no file behind.
+#include <gtest/gtest.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "display/sharp_scale.h"
+#include "platform/music/offline_mix.h"
+#include "quovaintro/headless/intro_frames.h"
+#include "quovaintro/shell/program_state.h"
+#include "tools/capture/tests/video_reader.h"
+#include "tools/capture/video_sound.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using capture_test::DecodeVideo;
+using capture_test::ProbeVideo;
+
+class Video : public testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/video_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+  }
+  void TearDown() override { fs::remove_all(folder); }
+
+  std::vector<std::string> FilesInFolder() const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+  }
+
+  std::string folder;
+};
+
+struct Finished {
+  int status;
+  std::string output;
+  std::string errors;
+};
+
+// Runs capture with the arguments (none of which may need quoting).
+Finished Capture(const std::string& arguments, const std::string& errorFile) {
+  const std::string command = std::string(CAPTURE_PATH) + " " + arguments + " 2>" + errorFile;
+  std::FILE* pipe = popen(command.c_str(), "r");
+  Finished run{-1, "", ""};
+  if (pipe == nullptr) return run;
+  char buffer[4096];
+  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, got);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (std::FILE* errors = std::fopen(errorFile.c_str(), "r")) {
+    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, errors)) run.errors.append(buffer, got);
+    std::fclose(errors);
+  }
+  std::remove(errorFile.c_str());
+  return run;
+}
+
+// The hashes of capture's "<number> <hash>" lines.
+std::vector<std::uint64_t> Hashes(const std::string& lines) {
+  std::vector<std::uint64_t> hashes;
+  std::size_t start = 0;
+  while (start < lines.size()) {
+    const std::size_t end = lines.find('\n', start);
+    const std::string line = lines.substr(start, end - start);
+    hashes.push_back(std::stoull(line.substr(line.find(' ') + 1), nullptr, 16));
+    start = end == std::string::npos ? lines.size() : end + 1;
+  }
+  return hashes;
+}
+
+std::string Numbers(std::int64_t count, std::int64_t (*number)(std::int64_t)) {
+  std::string list;
+  for (std::int64_t n = 0; n < count; ++n) list += (n > 0 ? "," : "") + std::to_string(number(n));
+  return list;
+}
+
+// 7 frames a second puts most frames between two 50 ms ticks; 40 seconds reach the cubes,
+// whose angle reads the clock to the millisecond, and the iris over the wobble's trails.
+constexpr int IntroFps = 7;
+constexpr int IntroSeconds = 40;
+constexpr std::int64_t VideoFrames = IntroFps * IntroSeconds;
+
+TEST_F(Video, LosslessIntroIsCapturesFramesAtTheSameClocksAndTheSongsMix) {
+  const std::string file = folder + "/intro.mkv";
+  const Finished run = Capture("video intro --lossless --fps " + std::to_string(IntroFps) + " --seconds " +
+                                   std::to_string(IntroSeconds) + " " + file,
+                               folder + "/errors");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "") << "no progress bar when standard error is not a terminal";
+  const capture_test::Decoded decoded = DecodeVideo(file);
+
+  const Finished captured =
+      Capture("intro --ms " + Numbers(VideoFrames, [](std::int64_t n) { return n * 1000 / IntroFps; }),
+              folder + "/errors");
+  ASSERT_EQ(captured.status, 0) << captured.errors;
+  const std::vector<std::uint64_t> expected = Hashes(captured.output);
+  ASSERT_EQ(expected.size(), std::size_t(VideoFrames));
+  ASSERT_EQ(decoded.frameHashes.size(), expected.size());
+  for (std::size_t n = 0; n < expected.size(); ++n)
+    EXPECT_EQ(decoded.frameHashes[n], expected[n]) << "frame " << n << " at " << n * 1000 / IntroFps << " ms";
+
+  // The song as the intro's start-up loads it and sets its volume, mixed in one go.
+  IntroFrames intro(DATA_DIR);
+  ASSERT_NE(Song, nullptr);
+  const std::int64_t soundFrames = capture::SoundFramesBefore(VideoFrames, IntroFps);
+  ASSERT_EQ(soundFrames, std::int64_t(IntroSeconds) * capture::SoundRate);
+  std::vector<float> mix(std::size_t(2 * soundFrames));
+  music::OfflineMix(Song, capture::SoundRate).Read(std::size_t(soundFrames), mix.data());
+  capture::FadeOutEnd(mix.data(), std::size_t(soundFrames), 0, soundFrames);
+  ASSERT_EQ(decoded.sound.size(), mix.size());
+  std::size_t wrong = 0;
+  std::int32_t loudest = 0;
+  for (std::size_t i = 0; i < mix.size(); ++i) {
+    wrong += decoded.sound[i] != capture::ToPcm24(mix[i]);
+    loudest = std::max(loudest, std::abs(decoded.sound[i] / 256));
+  }
+  EXPECT_EQ(wrong, 0u) << "samples that differ from the off-line mix";
+  EXPECT_GT(loudest, 8388608 / 10) << "the track is silent";
+}
+
+TEST_F(Video, LosslessBlobsAreCapturesStepsAndScaleSharp) {
+  const std::string file = folder + "/blobs.mkv";
+  const std::string scaledFile = folder + "/blobs-big.mkv";
+  ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 2 " + file, folder + "/errors").status, 0);
+  ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 0.1 --size 1000x700 " + scaledFile,
+                    folder + "/errors")
+                .status,
+            0);
+  const Finished captured = Capture("blobs --frames 0..59", folder + "/errors");
+  ASSERT_EQ(captured.status, 0);
+  const capture_test::Decoded decoded = DecodeVideo(file, true);
+  EXPECT_EQ(decoded.frameHashes, Hashes(captured.output));
+  EXPECT_TRUE(decoded.sound.empty());
+  EXPECT_FALSE(ProbeVideo(file).hasSound);
+
+  const capture_test::Decoded scaled = DecodeVideo(scaledFile, true);
+  ASSERT_EQ(scaled.frames.size(), 3u);
+  const display::SharpScaler scaler(640, 480, 1000, 700);
+  for (std::size_t n = 0; n < 3; ++n) {
+    std::vector<std::uint32_t> frame = decoded.frames[n];
+    std::vector<std::uint32_t> expected(1000 * 700);
+    scaler.Scale(reinterpret_cast<std::uint8_t*>(frame.data()), 640 * 4,
+                 reinterpret_cast<std::uint8_t*>(expected.data()), 1000 * 4);
+    EXPECT_TRUE(scaled.frames[n] == expected) << "frame " << n;
+  }
+}
+
+TEST_F(Video, TheFilesStreamsAreWhatAPlayerExpects) {
+  const struct {
+    const char* arguments;
+    const char* file;
+    const char* container;
+    const char* videoCodec;
+    const char* pixelFormat;
+    int width, height, fps;
+    double seconds;
+    const char* soundCodec;  // null: no sound track
+  } cases[] = {
+      {"intro --seconds 2", "a.mp4", "mov,mp4,m4a,3gp,3g2,mj2", "h264", "yuv420p", 800, 600, 60, 2.0, "aac"},
+      {"blobs --fps 25 --seconds 1.2 --size 1280x720", "b.mp4", "mov,mp4,m4a,3gp,3g2,mj2", "h264", "yuv420p",
+       1280, 720, 25, 1.2, nullptr},
+      {"intro --lossless --fps 24 --seconds 1", "c.mkv", "matroska,webm", "ffv1", "bgr0", 800, 600, 24, 1.0,
+       "flac"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = folder + "/" + c.file;
+    const Finished run = Capture(std::string("video ") + c.arguments + " " + file, folder + "/errors");
+    ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.errors;
+    const capture_test::FileFacts facts = ProbeVideo(file);
+    SCOPED_TRACE(c.arguments);
+    EXPECT_EQ(facts.container, c.container);
+    ASSERT_TRUE(facts.hasVideo);
+    EXPECT_EQ(facts.video.codec, c.videoCodec);
+    EXPECT_EQ(facts.video.pixelFormat, c.pixelFormat);
+    EXPECT_EQ(facts.video.width, c.width);
+    EXPECT_EQ(facts.video.height, c.height);
+    EXPECT_DOUBLE_EQ(facts.video.fps, c.fps);
+    EXPECT_EQ(facts.video.packets, std::llround(c.seconds * c.fps));
+    EXPECT_NEAR(facts.video.seconds, c.seconds, 1.0 / c.fps);
+    if (std::string(c.videoCodec) == "h264") {
+      EXPECT_EQ(facts.video.colourMatrix, "bt709");
+    }
+    ASSERT_EQ(facts.hasSound, c.soundCodec != nullptr);
+    if (c.soundCodec == nullptr) continue;
+    EXPECT_EQ(facts.sound.codec, c.soundCodec);
+    EXPECT_EQ(facts.sound.sampleRate, 48000);
+    EXPECT_EQ(facts.sound.channels, 2);
+    EXPECT_NEAR(facts.sound.seconds, c.seconds, 1.0 / c.fps);
+  }
+}
+
+TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
+  const std::string out = folder + "/out.mp4";
+  const std::vector<std::string> cases = {
+      "video",
+      "video movie " + out,
+      "video intro",
+      "video intro " + out + " " + folder + "/second.mp4",
+      "video intro --fps 0 " + out,
+      "video intro --fps 100000 " + out,
+      "video intro --fps 29.97 " + out,
+      "video intro --fps " + out,
+      "video blobs --seconds 0 " + out,
+      "video blobs --seconds -3 " + out,
+      "video blobs --seconds 1e9 " + out,
+      "video blobs --seconds 100000 " + out,
+      "video blobs --seconds 0.001 " + out,
+      "video blobs --size 1921x1080 " + out,
+      "video blobs --size 8x8 " + out,
+      "video blobs --size 1920 " + out,
+      "video intro --frobnicate " + out,
+      "video blobs --data " + folder + " " + out,
+      "video intro --data " + folder + "/no-such-data " + out,
+      "video intro " + folder + "/no/such/folder/out.mp4",
+      "video intro " + folder,
+      "video blobs /proc/out.mp4",  // permissions that do not tell: the system's own folder refuses files
+  };
+  for (const std::string& arguments : cases) {
+    const Finished run = Capture(arguments, "/tmp/video_test_errors_" + std::to_string(getpid()));
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << arguments << ":\n" << run.errors;
+    EXPECT_EQ(run.errors.rfind("capture: ", 0), 0u) << arguments << ":\n" << run.errors;
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{}) << arguments;
+  }
+}
+
+TEST_F(Video, ATerminalSeesTheProgress) {
+  int terminal = -1;
+  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const std::string out = folder + "/progress.mkv";
+    execl(CAPTURE_PATH, CAPTURE_PATH, "video", "blobs", "--lossless", "--seconds", "1", out.c_str(),
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  std::string screen;
+  char buffer[1024];
+  for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
+    screen.append(buffer, std::size_t(got));
+  close(terminal);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_NE(screen.find("60/60 frames"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(" fps "), std::string::npos) << screen;
+  EXPECT_NE(screen.find(" left"), std::string::npos) << screen;
+}
+
+TEST_F(Video, AStoppedExportLeavesNoFileBehind) {
+  for (int signal : {SIGINT, SIGTERM}) {
+    const std::string out = folder + "/stopped.mkv";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      execl(CAPTURE_PATH, CAPTURE_PATH, "video", "intro", "--lossless", out.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    // Wait until the export is under way: its temporary has taken some frames.
+    bool writing = false;
+    for (int wait = 0; wait < 600 && !writing; ++wait) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      for (const auto& entry : fs::directory_iterator(folder)) writing |= entry.file_size() > 1000000;
+    }
+    EXPECT_TRUE(writing) << "no temporary file grew";
+    EXPECT_FALSE(fs::exists(out)) << "the file appeared under its name before it was complete";
+    kill(child, signal);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + signal) << "signal " << signal;
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{}) << "signal " << signal;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+// capture video: a demo run on a fixed frame rate and written as a video file with its
+// sound, every frame exact however long it takes to draw.
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "cli/installed.h"
+#include "display/sharp_scale.h"
+#include "quovaintro/shell/program_state.h"
+#include "tools/capture/capture.h"
+#include "tools/capture/subcommands.h"
+#include "tools/capture/video_encoder.h"
+#include "tools/capture/video_options.h"
+#include "tools/capture/video_output.h"
+#include "tools/capture/video_programs.h"
+#include "tools/capture/video_progress.h"
+#include "tools/capture/video_sound.h"
+
+namespace capture {
+
+namespace {
+
+// Draws, scales and encodes every frame with its share of the sound, into `file`.
+// Returns false when a stop signal cut it short.
+bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::string& file) {
+  const int width = options.width > 0 ? options.width : program.Width();
+  const int height = options.height > 0 ? options.height : program.Height();
+  const bool sound = program.HasSound();
+  VideoEncoder encoder(file, {options.lossless, width, height, options.fps, sound});
+
+  std::optional<display::SharpScaler> scaler;
+  std::vector<std::uint32_t> scaled;
+  if (width != program.Width() || height != program.Height()) {
+    scaler.emplace(program.Width(), program.Height(), width, height);
+    scaled.resize(std::size_t(width) * height);
+  }
+  const std::int64_t soundFrames = SoundFramesBefore(options.frames, options.fps);
+  std::vector<float> stereo;
+
+  ProgressBar progress(options.frames);
+  for (std::int64_t n = 0; n < options.frames; ++n) {
+    if (Interrupted()) return false;
+    const IDirectDrawSurface7& frame = program.Render(n);
+    if (scaler) {
+      auto* bits = reinterpret_cast<std::uint8_t*>(scaled.data());
+      scaler->Scale(frame.bits, frame.pitch, bits, width * 4);
+      encoder.AddFrame(bits, width * 4);
+    } else {
+      encoder.AddFrame(frame.bits, frame.pitch);
+    }
+    if (sound) {
+      const std::int64_t first = SoundFramesBefore(n, options.fps);
+      const std::size_t count = std::size_t(SoundFramesBefore(n + 1, options.fps) - first);
+      stereo.resize(2 * count);
+      program.MixSound(count, stereo.data());
+      FadeOutEnd(stereo.data(), count, first, soundFrames);
+      encoder.AddSound(stereo.data(), count);
+    }
+    progress.Done(n + 1);
+  }
+  encoder.Finish();
+  return !Interrupted();
+}
+
+}  // namespace
+
+int CaptureVideo(const std::vector<std::string>& arguments) {
+  VideoOptions options;
+  const std::string shippedData = cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR;
+  const std::string problem = ReadVideoOptions(arguments, shippedData, &options);
+  if (!problem.empty()) return UsageError(problem);
+  CatchStopSignals();
+  try {
+    std::unique_ptr<VideoProgram> program =
+        options.program == "intro" ? StartIntroVideo(options.dataFolder, options.fps) : StartBlobsVideo();
+    if (options.program == "intro" && !program->HasSound())
+      std::fprintf(stderr, "capture: the intro's song %s did not load; the video has no sound\n",
+                   SongFile.c_str());
+    if (Interrupted()) return InterruptedStatus();
+    // Checked before start-up already; this catches what the permissions did not show.
+    std::optional<PendingFile> file;
+    try {
+      file.emplace(options.output);
+    } catch (const std::exception& unwritable) {
+      return UsageError(unwritable.what());
+    }
+    if (!WriteVideo(options, *program, file->TemporaryPath())) return InterruptedStatus();
+    file->Commit();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "capture: %s\n", failure.what());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace capture

@@ -1,0 +1,262 @@
+#include "tools/capture/video_encoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/log.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "tools/capture/ordered_worker.h"
+#include "tools/capture/video_sound.h"
+
+namespace capture {
+
+namespace {
+
+// 0x00RRGGBB in native byte order, exactly how the frames hold their pixels.
+constexpr AVPixelFormat FramePixels = AV_PIX_FMT_0RGB32;
+// Sound frames per encoder frame for an encoder that takes any number.
+constexpr int AnySoundFrameSize = 4096;
+// Frames handed over and waiting for the encoding thread: enough to even out the
+// differences between frames, few enough to keep memory small.
+constexpr std::size_t FramesInFlight = 4;
+
+void Check(int result, const std::string& what) {
+  if (result >= 0) return;
+  char reason[AV_ERROR_MAX_STRING_SIZE] = {};
+  av_strerror(result, reason, sizeof reason);
+  throw std::runtime_error(what + ": " + reason);
+}
+
+template <typename T>
+T* Made(T* made, const std::string& what) {
+  if (made == nullptr) throw std::runtime_error(what + ": out of memory");
+  return made;
+}
+
+const AVCodec* Encoder(const char* name) {
+  const AVCodec* codec = avcodec_find_encoder_by_name(name);
+  if (codec == nullptr) throw std::runtime_error(std::string("FFmpeg has no ") + name + " encoder");
+  return codec;
+}
+
+}  // namespace
+
+struct VideoEncoder::Files {
+  // One encoder and the stream it feeds.
+  struct Track {
+    AVCodecContext* codec = nullptr;
+    AVStream* stream = nullptr;
+    AVFrame* frame = nullptr;
+    std::int64_t next = 0;  // pts of the next frame, in the codec's time base
+  };
+
+  VideoFormat format;
+  AVFormatContext* output = nullptr;
+  bool opened = false;  // the file, once avio has it
+  Track video;
+  Track sound;
+  AVPacket* packet = nullptr;
+  // Encodes and writes, while the caller draws the next frame. Everything above is its
+  // own from the moment it starts.
+  std::unique_ptr<OrderedWorker> encoding;
+  SwsContext* toYuv = nullptr;
+  SwrContext* toPlanar = nullptr;
+  std::vector<float> pendingSound;  // interleaved, not yet a whole encoder frame
+
+  ~Files() {
+    encoding.reset();
+    for (Track* track : {&video, &sound}) {
+      avcodec_free_context(&track->codec);
+      av_frame_free(&track->frame);
+    }
+    av_packet_free(&packet);
+    sws_freeContext(toYuv);
+    swr_free(&toPlanar);
+    if (opened) avio_closep(&output->pb);
+    avformat_free_context(output);
+  }
+
+  void OpenTrack(Track* track, const std::string& what, AVDictionary** options) {
+    if (output->oformat->flags & AVFMT_GLOBALHEADER) track->codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+    Check(avcodec_open2(track->codec, track->codec->codec, options), "cannot open the " + what + " encoder");
+    track->stream = Made(avformat_new_stream(output, nullptr), what + " stream");
+    Check(avcodec_parameters_from_context(track->stream->codecpar, track->codec), what + " stream");
+    track->stream->time_base = track->codec->time_base;
+  }
+
+  void OpenVideo() {
+    const bool lossless = format.lossless;
+    AVCodecContext* c = video.codec =
+        Made(avcodec_alloc_context3(Encoder(lossless ? "ffv1" : "libx264")), "video encoder");
+    c->width = format.width;
+    c->height = format.height;
+    c->time_base = AVRational{1, format.fps};
+    c->framerate = AVRational{format.fps, 1};
+    c->sample_aspect_ratio = AVRational{1, 1};
+    c->thread_count = 0;  // as many as the machine has
+    AVDictionary* options = nullptr;
+    if (lossless) {
+      c->pix_fmt = FramePixels;
+      c->level = 3;  // the version of FFV1 that codes slices in parallel
+    } else {
+      c->pix_fmt = AV_PIX_FMT_YUV420P;
+      c->color_primaries = AVCOL_PRI_BT709;
+      c->color_trc = AVCOL_TRC_BT709;
+      c->colorspace = AVCOL_SPC_BT709;
+      c->color_range = AVCOL_RANGE_MPEG;
+      av_dict_set(&options, "crf", "18", 0);
+      av_dict_set(&options, "preset", "medium", 0);
+    }
+    OpenTrack(&video, "video", &options);
+    av_dict_free(&options);
+    video.stream->avg_frame_rate = c->framerate;
+    if (!lossless) {
+      toYuv = Made(sws_getContext(c->width, c->height, FramePixels, c->width, c->height, c->pix_fmt,
+                                  SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr),
+                   "colour conversion");
+      // Full-range RGB into limited-range BT.709, as the stream is tagged.
+      const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
+      sws_setColorspaceDetails(toYuv, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+    }
+  }
+
+  void OpenSound() {
+    const bool lossless = format.lossless;
+    AVCodecContext* c = sound.codec =
+        Made(avcodec_alloc_context3(Encoder(lossless ? "flac" : "aac")), "sound");
+    const AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    Check(av_channel_layout_copy(&c->ch_layout, &stereo), "sound layout");
+    c->sample_rate = SoundRate;
+    c->time_base = AVRational{1, SoundRate};
+    if (lossless) {
+      c->sample_fmt = AV_SAMPLE_FMT_S32;
+      c->bits_per_raw_sample = 24;
+    } else {
+      c->sample_fmt = AV_SAMPLE_FMT_FLTP;
+      c->bit_rate = 256000;
+    }
+    OpenTrack(&sound, "sound", nullptr);
+    sound.frame = Made(av_frame_alloc(), "sound frame");
+    if (c->frame_size <= 0) c->frame_size = AnySoundFrameSize;
+    if (!lossless) {
+      Check(swr_alloc_set_opts2(&toPlanar, &c->ch_layout, c->sample_fmt, SoundRate, &c->ch_layout,
+                                AV_SAMPLE_FMT_FLT, SoundRate, 0, nullptr),
+            "sound conversion");
+      Check(swr_init(toPlanar), "sound conversion");
+    }
+  }
+
+  // Sends one frame (null: the end) and writes every packet that comes out.
+  void Encode(Track* track, AVFrame* frame) {
+    Check(avcodec_send_frame(track->codec, frame), "encoding");
+    while (true) {
+      const int got = avcodec_receive_packet(track->codec, packet);
+      if (got == AVERROR(EAGAIN) || got == AVERROR_EOF) return;
+      Check(got, "encoding");
+      av_packet_rescale_ts(packet, track->codec->time_base, track->stream->time_base);
+      packet->stream_index = track->stream->index;
+      Check(av_interleaved_write_frame(output, packet), "writing");
+    }
+  }
+
+  // One encoder frame of `frames` sound frames from the front of pendingSound.
+  void EncodeSound(int frames) {
+    AVFrame* frame = sound.frame;
+    av_frame_unref(frame);
+    frame->format = sound.codec->sample_fmt;
+    frame->nb_samples = frames;
+    frame->sample_rate = SoundRate;
+    Check(av_channel_layout_copy(&frame->ch_layout, &sound.codec->ch_layout), "sound frame");
+    Check(av_frame_get_buffer(frame, 0), "sound frame");
+    const float* from = pendingSound.data();
+    if (format.lossless) {
+      auto* into = reinterpret_cast<std::int32_t*>(frame->data[0]);
+      for (int i = 0; i < 2 * frames; ++i) into[i] = ToPcm24(from[i]);
+    } else {
+      const auto* in = reinterpret_cast<const std::uint8_t*>(from);
+      Check(swr_convert(toPlanar, frame->data, frames, &in, frames), "sound conversion");
+    }
+    frame->pts = sound.next;
+    sound.next += frames;
+    Encode(&sound, frame);
+    pendingSound.erase(pendingSound.begin(), pendingSound.begin() + 2 * std::ptrdiff_t(frames));
+  }
+};
+
+VideoEncoder::VideoEncoder(const std::string& path, const VideoFormat& format) : files_(new Files) {
+  av_log_set_level(AV_LOG_ERROR);  // FFmpeg's own reports of what it chose stay quiet
+  Files& f = *files_;
+  f.format = format;
+  Check(
+      avformat_alloc_output_context2(&f.output, nullptr, format.lossless ? "matroska" : "mp4", path.c_str()),
+      "output format");
+  f.packet = Made(av_packet_alloc(), "packet");
+  f.OpenVideo();
+  if (format.sound) f.OpenSound();
+  Check(avio_open(&f.output->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + path);
+  f.opened = true;
+  AVDictionary* options = nullptr;
+  // The index first, so a player can start before the whole file has arrived.
+  if (!format.lossless) av_dict_set(&options, "movflags", "+faststart", 0);
+  const int written = avformat_write_header(f.output, &options);
+  av_dict_free(&options);
+  Check(written, "cannot write " + path);
+  f.encoding = std::make_unique<OrderedWorker>(FramesInFlight);
+}
+
+VideoEncoder::~VideoEncoder() = default;
+
+void VideoEncoder::AddFrame(const std::uint8_t* pixels, std::int32_t pitch) {
+  Files& f = *files_;
+  // A frame of its own, since the encoding thread may still hold earlier ones.
+  std::shared_ptr<AVFrame> frame(Made(av_frame_alloc(), "video frame"),
+                                 [](AVFrame* done) { av_frame_free(&done); });
+  frame->format = f.video.codec->pix_fmt;
+  frame->width = f.format.width;
+  frame->height = f.format.height;
+  Check(av_frame_get_buffer(frame.get(), 0), "video frame");
+  if (f.format.lossless) {
+    for (int y = 0; y < f.format.height; ++y) {
+      std::memcpy(frame->data[0] + std::ptrdiff_t(y) * frame->linesize[0], pixels + std::ptrdiff_t(y) * pitch,
+                  std::size_t(f.format.width) * 4);
+    }
+  } else {
+    const int pitches[] = {pitch};
+    sws_scale(f.toYuv, &pixels, pitches, 0, f.format.height, frame->data, frame->linesize);
+  }
+  frame->pts = f.video.next++;
+  f.encoding->Post([&f, frame] { f.Encode(&f.video, frame.get()); });
+}
+
+void VideoEncoder::AddSound(const float* stereo, std::size_t frames) {
+  Files& f = *files_;
+  f.encoding->Post([&f, samples = std::vector<float>(stereo, stereo + 2 * frames)] {
+    f.pendingSound.insert(f.pendingSound.end(), samples.begin(), samples.end());
+    const int size = f.sound.codec->frame_size;
+    while (f.pendingSound.size() >= 2 * std::size_t(size)) f.EncodeSound(size);
+  });
+}
+
+void VideoEncoder::Finish() {
+  Files& f = *files_;
+  f.encoding->Drain();
+  if (f.format.sound) {
+    if (!f.pendingSound.empty()) f.EncodeSound(int(f.pendingSound.size() / 2));
+    f.Encode(&f.sound, nullptr);
+  }
+  f.Encode(&f.video, nullptr);
+  Check(av_write_trailer(f.output), "finishing the file");
+  f.opened = false;
+  Check(avio_closep(&f.output->pb), "finishing the file");
+}
+
+}  // namespace capture

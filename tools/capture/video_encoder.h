@@ -1,0 +1,41 @@
+// Writes frames and stereo sound into a video file through FFmpeg's libraries.
+// Default: H.264 (yuv420p, BT.709, CRF 18) with AAC in MP4. Lossless: FFV1 keeping the
+// frames' own 0x00RRGGBB pixels with 24-bit FLAC in Matroska.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace capture {
+
+struct VideoFormat {
+  bool lossless = false;
+  int width = 0;
+  int height = 0;
+  int fps = 0;
+  bool sound = false;  // a stereo track at SoundRate
+};
+
+class VideoEncoder {
+ public:
+  // Opens `path` for writing; throws std::runtime_error saying what failed.
+  VideoEncoder(const std::string& path, const VideoFormat& format);
+  ~VideoEncoder();  // closes the file, which is complete only after Finish()
+  VideoEncoder(const VideoEncoder&) = delete;
+  VideoEncoder& operator=(const VideoEncoder&) = delete;
+
+  // The next frame: width x height pixels 0x00RRGGBB, rows `pitch` bytes apart.
+  void AddFrame(const std::uint8_t* pixels, std::int32_t pitch);
+  // The next `frames` stereo frames, interleaved, full scale 1.
+  void AddSound(const float* stereo, std::size_t frames);
+  // Drains the encoders, completes the file and closes it.
+  void Finish();
+
+ private:
+  struct Files;
+  std::unique_ptr<Files> files_;
+};
+
+}  // namespace capture

@@ -1,0 +1,118 @@
+#include "tools/capture/video_options.h"
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace capture {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool ReadWhole(const std::string& text, int* number) {
+  if (text.empty() || text[0] == '+' || text[0] == '-') return false;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), *number);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+bool ReadDecimal(const std::string& text, double* number) {
+  if (text.empty() || text[0] == '+' || text[0] == '-') return false;
+  auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), *number, std::chars_format::fixed);
+  return error == std::errc() && end == text.data() + text.size() && std::isfinite(*number);
+}
+
+std::string CheckSize(const std::string& text, bool evenSides, VideoOptions* options) {
+  const std::size_t x = text.find('x');
+  const std::string range = " from " + std::to_string(MinSide) + " to " + std::to_string(MaxSide);
+  if (x == std::string::npos || !ReadWhole(text.substr(0, x), &options->width) ||
+      !ReadWhole(text.substr(x + 1), &options->height) || options->width < MinSide ||
+      options->width > MaxSide || options->height < MinSide || options->height > MaxSide) {
+    return "--size: \"" + text + "\" is not WIDTHxHEIGHT with both" + range;
+  }
+  if (evenSides && (options->width % 2 != 0 || options->height % 2 != 0))
+    return "--size: H.264 in yuv420p needs an even width and height, not " + text;
+  return "";
+}
+
+// OUT's folder must exist and take new files, and OUT must not be a folder itself.
+std::string CheckWritable(const std::string& output) {
+  std::error_code error;
+  if (fs::is_directory(output, error)) return "OUT \"" + output + "\" is a folder";
+  const fs::path folder = fs::path(output).parent_path();
+  if (!fs::is_directory(folder, error))
+    return "cannot write \"" + output + "\": no folder " + folder.string();
+  if (access(folder.c_str(), W_OK | X_OK) != 0)
+    return "cannot write \"" + output + "\": the folder " + folder.string() + " is not writable";
+  return "";
+}
+
+}  // namespace
+
+std::string ReadVideoOptions(const std::vector<std::string>& arguments, const std::string& shippedData,
+                             VideoOptions* options) {
+  if (arguments.empty() || (arguments[0] != "intro" && arguments[0] != "blobs"))
+    return "video: give the program, intro or blobs";
+  options->program = arguments[0];
+  const bool intro = options->program == "intro";
+  options->dataFolder = shippedData;
+  std::string seconds;
+  std::string size;
+  std::vector<std::string> outputs;
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--lossless") {
+      options->lossless = true;
+      continue;
+    }
+    const bool takesValue = argument == "--fps" || argument == "--seconds" || argument == "--size" ||
+                            (intro && argument == "--data");
+    if (!takesValue) {
+      if (argument.size() > 1 && argument[0] == '-')
+        return "video " + options->program + ": unknown option \"" + argument + "\"";
+      outputs.push_back(argument);
+      continue;
+    }
+    if (i + 1 >= arguments.size()) return argument + " needs a value";
+    const std::string& value = arguments[++i];
+    if (argument == "--fps") {
+      if (!ReadWhole(value, &options->fps) || options->fps < 1 || options->fps > MaxFps)
+        return "--fps: \"" + value + "\" is not a whole number of frames per second from 1 to " +
+               std::to_string(MaxFps);
+    } else if (argument == "--seconds") {
+      seconds = value;
+    } else if (argument == "--size") {
+      size = value;
+    } else {
+      options->dataFolder = value;
+    }
+  }
+
+  double length = intro ? IntroSeconds : BlobsSeconds;
+  if (!seconds.empty() && (!ReadDecimal(seconds, &length) || length <= 0 || length > MaxSeconds))
+    return "--seconds: \"" + seconds + "\" is not a number of seconds above 0 and up to " +
+           std::to_string(int(MaxSeconds));
+  options->frames = std::llround(length * options->fps);
+  if (options->frames < 1)
+    return "--seconds: " + seconds + " s is shorter than one frame at " + std::to_string(options->fps) +
+           " fps";
+  if (!size.empty()) {
+    std::string problem = CheckSize(size, !options->lossless, options);
+    if (!problem.empty()) return problem;
+  }
+  std::error_code error;
+  if (intro && !fs::is_directory(options->dataFolder, error))
+    return "--data: no folder \"" + options->dataFolder + "\"";
+  if (outputs.size() != 1)
+    return outputs.empty() ? "video: give the file to write, OUT"
+                           : "video: give one OUT, not " + std::to_string(outputs.size());
+  options->output = fs::absolute(outputs[0], error).lexically_normal();
+  if (error) return "cannot write \"" + outputs[0] + "\": " + error.message();
+  return CheckWritable(options->output);
+}
+
+}  // namespace capture
