@@ -91,58 +91,33 @@ void ScaleMapped(const Pixel* __restrict source, Pixel* __restrict out, const in
   for (; i < count; ++i) out[i] = source[map[i]];
 }
 
-// Column x takes source column x / 2, written to one or two rows in the same pass.
-void DoubleColumns(const Pixel* __restrict source, Pixel* __restrict out, Pixel* __restrict twin,
-                   int firstColumn, int count) {
+// Column x takes source column x / 2: whole pairs, and a lone column at either end.
+void DoubleColumns(const Pixel* __restrict source, Pixel* __restrict out, int firstColumn, int count) {
   int i = 0;
-  if (firstColumn % 2 == 1) {
-    out[0] = source[firstColumn / 2];
-    if (twin != nullptr) twin[0] = out[0];
-    i = 1;
-  }
+  if (firstColumn % 2 == 1) out[i++] = source[firstColumn / 2];
   const Pixel* __restrict from = source + (firstColumn + i) / 2;
-  const int pairs = (count - i) / 2;
-  Pixel* __restrict pairsOut = out + i;
-  if (twin != nullptr) {
-    Pixel* __restrict pairsTwin = twin + i;
-    for (int k = 0; k < pairs; ++k) {
-      const Pixel p = from[k];
-      pairsOut[2 * k] = p;
-      pairsOut[2 * k + 1] = p;
-      pairsTwin[2 * k] = p;
-      pairsTwin[2 * k + 1] = p;
-    }
-  } else {
-    for (int k = 0; k < pairs; ++k) {
-      const Pixel p = from[k];
-      pairsOut[2 * k] = p;
-      pairsOut[2 * k + 1] = p;
-    }
+  Pixel* __restrict pairs = out + i;
+  for (int k = 0; k < (count - i) / 2; ++k) {
+    pairs[2 * k] = from[k];
+    pairs[2 * k + 1] = from[k];
   }
-  if ((count - i) % 2 == 1) {
-    out[count - 1] = source[(firstColumn + count - 1) / 2];
-    if (twin != nullptr) twin[count - 1] = out[count - 1];
-  }
+  if ((count - i) % 2 == 1) out[count - 1] = source[(firstColumn + count - 1) / 2];
 }
 
 // Columns [firstColumn, firstColumn + count) of one destination row, written from `out`
-// on (and from `twin` on, when that is not null), from one source row that starts at the
-// source rectangle's column 0. The common sizes get loops the compiler can vectorise,
-// every other size goes through the column map.
-void ScaleRow(const Pixel* source, Pixel* out, Pixel* twin, int sourceWidth, int destinationWidth,
-              int firstColumn, int count) {
+// on, from one source row that starts at the source rectangle's column 0. The common sizes
+// get loops the compiler can vectorise, every other size goes through the column plan.
+void ScaleRow(const Pixel* source, Pixel* out, int sourceWidth, int destinationWidth, int firstColumn,
+              int count) {
   if (destinationWidth == 2 * sourceWidth) {
-    DoubleColumns(source, out, twin, firstColumn, count);
-    return;
-  }
-  if (destinationWidth == sourceWidth) {
+    DoubleColumns(source, out, firstColumn, count);
+  } else if (destinationWidth == sourceWidth) {
     std::memcpy(out, source + firstColumn, std::size_t(count) * sizeof(Pixel));
   } else {
     const ColumnPlan& plan = PlanColumns(sourceWidth, destinationWidth, firstColumn, count);
     const int done = HasAvx2() ? ScaleBlocks(source, out, plan) : 0;
     ScaleMapped(source, out, plan.map.data(), done, count);
   }
-  if (twin != nullptr) std::memcpy(twin, out, std::size_t(count) * sizeof(Pixel));
 }
 
 }  // namespace
@@ -158,22 +133,14 @@ void ScaleNearest(const PixelRect& source, const PixelRect& destination, int fir
     Pixel* out = PixelAt(destination, firstColumn, y);
     const int sourceRow = NearestSource(y, source.height, destination.height);
     if (sourceRow == previousSourceRow) {
-      // An enlarged row repeats: copy the one just made instead of scaling it again.
+      // An enlarged row repeats: copied from the one just made (a plain copy writes faster
+      // than a second set of the scaling's stores).
       std::memcpy(out, previousOut, std::size_t(count) * sizeof(Pixel));
-      previousOut = out;
-      continue;
+    } else {
+      ScaleRow(PixelAt(source, 0, sourceRow), out, source.width, destination.width, firstColumn, count);
     }
-    // A row that the next one repeats is written to both in one pass.
-    const bool repeated =
-        y + 1 < endRow && NearestSource(y + 1, source.height, destination.height) == sourceRow;
-    Pixel* twin = repeated ? PixelAt(destination, firstColumn, y + 1) : nullptr;
-    ScaleRow(PixelAt(source, 0, sourceRow), out, twin, source.width, destination.width, firstColumn, count);
-    previousSourceRow = sourceRow;
     previousOut = out;
-    if (repeated) {
-      previousOut = twin;
-      ++y;
-    }
+    previousSourceRow = sourceRow;
   }
 }
 
