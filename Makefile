@@ -4,7 +4,7 @@ BIN   := build/bin
 DATA  := quovaintro/data
 BUILD := cmake --build --preset release
 
-.PHONY: run blobs flightdesk test asan-test bench frames video build configure bootstrap install package
+.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -19,13 +19,38 @@ flightdesk: configure
 	$(BIN)/flightdesk
 
 # Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
-test: build
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset release -j $(JOBS)
+# -noreset: a program may close its first connection and open the next at once, which a
+# server resetting after its last client would refuse.
+test: build fuzz-test
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset release -j $(JOBS)
 
 asan-test: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
-	xvfb-run -a -s "-screen 0 1024x768x24" ctest --preset asan -j $(JOBS)
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset asan -j $(JOBS)
+
+# The fuzz targets build with clang in build-fuzz/; the release build stays as it is.
+# make test runs a short fixed-seed pass of each; make fuzz fuzzes each for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+export FUZZ_SECONDS
+
+fuzz-build: bootstrap
+	cmake --preset fuzz >/dev/null
+	cmake --build --preset fuzz
+
+fuzz-test: fuzz-build
+	ctest --preset fuzz -j $(JOBS)
+
+fuzz: fuzz-build
+	ctest --preset fuzz-long -j $(JOBS)
+
+# Long runs with flat memory: each demo headless through every phase for 100,000 frames,
+# then live under Xvfb for a minute. make test runs a short version of each.
+soak: build
+	$(BIN)/soak intro --frames 100000
+	$(BIN)/soak blobs --frames 100000
+	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c \
+	  '$(BIN)/soak live $(BIN)/quovaintro --seconds 60 && $(BIN)/soak live $(BIN)/quovablobs --seconds 60'
 
 bench: configure
 	$(BUILD) --target bench
@@ -63,3 +88,25 @@ configure: bootstrap
 
 bootstrap:
 	@scripts/bootstrap
+
+# The browser build: both demos as pages in build-web/, with Debian's emscripten. The two
+# libraries are built for WebAssembly once, from Debian's sources, and kept in build-web/.
+WEB    := build-web
+EMENV  := NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
+PORT   ?= 8000
+
+web:
+	@scripts/bootstrap web
+	scripts/build-web-deps $(WEB)/deps-src $(WEB)/deps
+	$(EMENV) emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+	$(EMENV) cmake --build $(WEB)
+
+serve: web
+	@echo "serving $(WEB)/ at http://127.0.0.1:$(PORT)/quovaintro.html and /quovablobs.html"
+	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB)
+
+# The pages in headless Chromium against the native build's frames, and played live.
+web-test: build web
+	@scripts/bootstrap browser
+	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA)
+

@@ -41,7 +41,7 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
   renderer = display::CreateCheapestRenderer(window, settings.vsync);
   if (renderer == nullptr) Stop("cannot draw into the window");
   StartPacing();
-  drawing.emplace(renderer, width, height);
+  drawing = new display::FrameDrawing(renderer, width, height);
 
   if (wantFullScreen && !settings.windowed) {
     ShowFullScreen();
@@ -59,7 +59,7 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
 
 VornGFX::Presenter::~Presenter() {
   win32::SetDisplayToggle(nullptr);
-  drawing.reset();
+  delete drawing;
   SDL_DestroyRenderer(renderer);
 }
 

@@ -33,7 +33,7 @@ struct VornGFX::Presenter {
   display::Settings settings;
   SDL_Window* window = nullptr;  // the program's, not ours to destroy
   SDL_Renderer* renderer = nullptr;
-  std::optional<display::FrameDrawing> drawing;
+  display::FrameDrawing* drawing = nullptr;  // owned; made by the constructor
   int frameWidth = 0;
   int frameHeight = 0;
   bool fullScreen = false;

@@ -1,16 +1,24 @@
 #include "flightdesk/account_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstring>
+#include <new>
+#include <string_view>
+#include <unordered_map>
 
 #include "flightdesk/password_hash.h"
 
 namespace {
+
+constexpr std::size_t QuotedFieldBytes = 40;
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 std::string describe(const std::string& path, int lineNumber, const std::string& fault) {
   std::string where = path;
@@ -18,13 +26,13 @@ std::string describe(const std::string& path, int lineNumber, const std::string&
   return where + ": " + fault;
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
+std::vector<std::string> splitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
+    lines.emplace_back(text.substr(start, end - start));
     start = end + 1;
   }
   return lines;
@@ -48,6 +56,10 @@ bool parseNumber(const std::string& field, int& number) {
   return error == std::errc{} && stop == end;
 }
 
+std::string costText(PasswordCost cost) {
+  return "m=" + std::to_string(cost.memoryKiB) + ",t=" + std::to_string(cost.passes);
+}
+
 AccountLine parseAccount(const std::string& path, int lineNumber, const std::vector<std::string>& fields) {
   if (fields.size() != 3)
     throw AccountFileError(
@@ -56,73 +68,142 @@ AccountLine parseAccount(const std::string& path, int lineNumber, const std::vec
   AccountLine account;
   account.lineNumber = lineNumber;
   if (!parseNumber(fields[0], account.number))
-    throw AccountFileError(path, lineNumber,
-                           "account number \"" + fields[0] + "\" is not a whole number in the 32-bit range");
+    throw AccountFileError(
+        path, lineNumber,
+        "account number " + quotedForMessage(fields[0]) + " is not a whole number in the 32-bit range");
   account.userName = fields[1];
   account.storedPassword = fields[2];
-  if (!isValidStoredPassword(account.storedPassword))
+  const std::optional<PasswordCost> cost = storedPasswordCost(account.storedPassword);
+  if (!cost)
     throw AccountFileError(path, lineNumber, "the stored password is not a valid Argon2id hash string");
+  if (!isAcceptedCost(*cost))
+    throw AccountFileError(path, lineNumber,
+                           "the stored password's cost " + costText(*cost) + " lies outside " +
+                               costText(LowestAcceptedCost) + " to " + costText(HighestAcceptedCost));
   return account;
 }
 
-void checkUnique(const std::string& path, const AccountLine& account,
-                 const std::vector<AccountLine>& earlier) {
-  for (const AccountLine& other : earlier) {
-    const std::string firstOn = " (first on line " + std::to_string(other.lineNumber) + ")";
-    if (other.number == account.number)
-      throw AccountFileError(path, account.lineNumber,
-                             "duplicate account number " + std::to_string(account.number) + firstOn);
-    if (other.userName == account.userName)
-      throw AccountFileError(path, account.lineNumber,
-                             "duplicate user name \"" + account.userName + "\"" + firstOn);
+// Where each number and user name was first seen, so a duplicate is found at once.
+class UniqueAccounts {
+ public:
+  void add(const std::string& path, const AccountLine& account) {
+    if (const auto [at, fresh] = lineOfNumber.try_emplace(account.number, account.lineNumber); !fresh)
+      throw AccountFileError(
+          path, account.lineNumber,
+          "duplicate account number " + std::to_string(account.number) + firstOn(at->second));
+    if (const auto [at, fresh] = lineOfUserName.try_emplace(account.userName, account.lineNumber); !fresh)
+      throw AccountFileError(
+          path, account.lineNumber,
+          "duplicate user name " + quotedForMessage(account.userName) + firstOn(at->second));
   }
+
+ private:
+  static std::string firstOn(int lineNumber) { return " (first on line " + std::to_string(lineNumber) + ")"; }
+  std::unordered_map<int, int> lineOfNumber;
+  std::unordered_map<std::string, int> lineOfUserName;
+};
+
+const char* kindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISCHR(mode)) return "a character device";
+  if (S_ISBLK(mode)) return "a block device";
+  if (S_ISSOCK(mode)) return "a socket";
+  return "not a plain file";
 }
+
+// Closes the descriptor however the read ends.
+struct FileDescriptor {
+  int fd;
+  ~FileDescriptor() { close(fd); }
+};
 
 }  // namespace
 
 AccountFileError::AccountFileError(const std::string& path, int lineNumber, const std::string& fault)
     : std::runtime_error(describe(path, lineNumber, fault)) {}
 
+std::string quotedForMessage(std::string_view field) {
+  std::string text = "\"";
+  for (const char c : field.substr(0, QuotedFieldBytes)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      text += '\\';
+      text += c;
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      char escaped[5];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+      text += escaped;
+    } else {
+      text += c;
+    }
+  }
+  text += '"';
+  if (field.size() > QuotedFieldBytes)
+    text += "... (" + std::to_string(field.size()) + " bytes, the first " + std::to_string(QuotedFieldBytes) +
+            " shown)";
+  return text;
+}
+
 std::optional<std::string> readFileText(const std::string& path) {
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO would wait for a writer before fstat could refuse it.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) {
     if (errno == ENOENT) return std::nullopt;
     throw AccountFileError(path, 0, std::string("cannot open: ") + std::strerror(errno));
   }
+  const FileDescriptor file{fd};
+  struct stat info {};
+  if (fstat(fd, &info) != 0)
+    throw AccountFileError(path, 0, std::string("cannot read: ") + std::strerror(errno));
+  if (!S_ISREG(info.st_mode))
+    throw AccountFileError(path, 0, std::string("is ") + kindOf(info.st_mode) + ", not a regular file");
+  const std::string tooLarge = "is larger than " + std::to_string(MaxAccountFileBytes >> 20) + " MiB";
+  if (static_cast<std::size_t>(info.st_size) > MaxAccountFileBytes) throw AccountFileError(path, 0, tooLarge);
+
   std::string text;
-  char buffer[4096];
+  text.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[65536];
   for (;;) {
     const ssize_t count = read(fd, buffer, sizeof buffer);
     if (count == 0) break;
     if (count < 0) {
       if (errno == EINTR) continue;
-      const int error = errno;
-      close(fd);
-      throw AccountFileError(path, 0, std::string("cannot read: ") + std::strerror(error));
+      throw AccountFileError(path, 0, std::string("cannot read: ") + std::strerror(errno));
     }
+    // The file may have grown since fstat.
+    if (text.size() + static_cast<std::size_t>(count) > MaxAccountFileBytes)
+      throw AccountFileError(path, 0, tooLarge);
     text.append(buffer, static_cast<std::size_t>(count));
   }
-  close(fd);
   return text;
 }
 
 AccountFile parseAccountFile(const std::string& path, const std::string& text) {
   AccountFile file;
-  file.lines = splitLines(text);
+  std::string_view body = text;
+  file.byteOrderMark = body.substr(0, ByteOrderMark.size()) == ByteOrderMark;
+  if (file.byteOrderMark) body.remove_prefix(ByteOrderMark.size());
+  file.lines = splitLines(body);
+  UniqueAccounts unique;
   for (std::size_t i = 0; i < file.lines.size(); ++i) {
     const std::vector<std::string> fields = splitFields(file.lines[i]);
     if (fields.empty() || fields[0][0] == '#') continue;
     AccountLine account = parseAccount(path, static_cast<int>(i + 1), fields);
-    checkUnique(path, account, file.accounts);
+    unique.add(path, account);
     file.accounts.push_back(std::move(account));
   }
   return file;
 }
 
 std::vector<AccountLine> loadAccounts(const std::string& path) {
-  const std::optional<std::string> text = readFileText(path);
-  if (!text) throw AccountFileError(path, 0, std::string("cannot open: ") + std::strerror(ENOENT));
-  AccountFile file = parseAccountFile(path, *text);
-  if (file.accounts.empty()) throw AccountFileError(path, 0, "holds no account");
-  return std::move(file.accounts);
+  try {
+    const std::optional<std::string> text = readFileText(path);
+    if (!text) throw AccountFileError(path, 0, std::string("cannot open: ") + std::strerror(ENOENT));
+    AccountFile file = parseAccountFile(path, *text);
+    if (file.accounts.empty()) throw AccountFileError(path, 0, "holds no account");
+    return std::move(file.accounts);
+  } catch (const std::bad_alloc&) {
+    throw AccountFileError(path, 0, "not enough memory to read it");
+  }
 }

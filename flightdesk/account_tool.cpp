@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <iostream>
+#include <new>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,8 +15,10 @@
 #include "cli/command_line.h"
 #include "flightdesk/account_edit.h"
 #include "flightdesk/account_file.h"
+#include "flightdesk/console_reads.h"
 #include "flightdesk/echo_off.h"
 #include "flightdesk/password_hash.h"
+#include "flightdesk/standard_output.h"
 
 namespace {
 
@@ -37,24 +41,40 @@ constexpr char usage[] =
     "      Says what it saved; never shows the password or its hash.\n"
     "list  prints the number and user name of every account in FILE.\n"
     "\n"
+    "A FILE that is a symbolic link has its target replaced; a FILE with several hard\n"
+    "links is refused. Changes to files of one folder wait for each other.\n"
+    "\n"
     "  -h, --help  this text\n"
     "  --version   the version\n"
     "\n"
-    "Exit status: 0 done, 1 refused (nothing changed), 2 wrong use or an unusable FILE.\n";
+    "Exit status: 0 done, 1 refused (nothing changed) or standard output could not be\n"
+    "written, 2 wrong use, or FILE or its folder cannot be read, parsed or written.\n";
 
 constexpr cli::Program AccountsTool{"flightdesk-accounts", usage};
 
 constexpr char newFileHeader[] =
     "# flightdesk accounts, written by flightdesk-accounts: number user-name stored-password";
 
+// How long a change waits for another one to the same folder before it gives up.
+constexpr std::chrono::seconds LockPatience{30};
+
 // A refusal: the message goes to standard error and the tool ends with status 1.
 struct Refusal : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// One line of at most MaxAnswerBytes, without its line end; nothing at the end of input.
 std::optional<std::string> readLine() {
   std::string line;
-  if (!std::getline(std::cin, line)) return std::nullopt;
+  for (int c = std::cin.get(); c != '\n'; c = std::cin.get()) {
+    if (c == std::char_traits<char>::eof()) {
+      if (line.empty()) return std::nullopt;
+      break;
+    }
+    if (line.size() == MaxAnswerBytes)
+      throw Refusal("the password is longer than " + std::to_string(MaxAnswerBytes >> 20) + " MiB");
+    line += static_cast<char>(c);
+  }
   return line;
 }
 
@@ -90,7 +110,8 @@ int parseAccountNumber(const std::string& text) {
   const char* end = text.data() + text.size();
   const auto [stop, error] = std::from_chars(text.data(), end, number);
   if (error != std::errc{} || stop != end)
-    throw Refusal("the account number \"" + text + "\" is not a whole number in the 32-bit range");
+    throw Refusal("the account number " + quotedForMessage(text) +
+                  " is not a whole number in the 32-bit range");
   return number;
 }
 
@@ -103,20 +124,24 @@ int setAccount(bool cheapest, const std::string& path, const std::string& number
                const std::string& userName) {
   const int number = parseAccountNumber(numberText);
   if (!isSingleWord(userName)) throw Refusal("the user name must be one word: not empty, no white space");
-  const bool fileExisted = readFileText(path).has_value();
-  const AccountFile file = readExisting(path);
+  const std::string target = resolveLinks(path);
+  // A file that cannot be changed is refused before the password is asked for.
+  readExisting(target);
   const std::string password = readNewPassword();
   std::string stored;
   if (!hashPassword(password, cheapest ? HashCost::cheapest : HashCost::interactive, stored))
     throw Refusal("not enough memory to hash the password");
-  replaceFileAtomically(path, withAccount(file, number, userName, stored));
+  const FolderLock lock(target, LockPatience);
+  const bool fileExisted = readFileText(target).has_value();
+  const AccountFile file = readExisting(target);
+  replaceFileAtomically(target, withAccount(file, number, userName, stored));
 
   const auto& accounts = file.accounts;
   const bool replaced = std::any_of(accounts.begin(), accounts.end(),
                                     [&](const AccountLine& account) { return account.number == number; });
   std::cout << (replaced ? "replaced" : "added") << " account " << number << ", user " << userName
             << ", with a new password, in " << (fileExisted ? "" : "the new file ") << path << '\n';
-  return 0;
+  return finishStandardOutput("flightdesk-accounts") ? 0 : 1;
 }
 
 int listAccounts(const std::string& path) {
@@ -124,7 +149,7 @@ int listAccounts(const std::string& path) {
   if (!text) throw AccountFileError(path, 0, "does not exist");
   for (const AccountLine& account : parseAccountFile(path, *text).accounts)
     std::cout << account.number << ' ' << account.userName << '\n';
-  return 0;
+  return finishStandardOutput("flightdesk-accounts") ? 0 : 1;
 }
 
 }  // namespace
@@ -154,6 +179,9 @@ int runAccountTool(int argc, char** argv) {
     return 2;
   } catch (const std::runtime_error& error) {
     std::cerr << "flightdesk-accounts: " << error.what() << '\n';
+    return 1;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "flightdesk-accounts: not enough memory\n";
     return 1;
   }
 }

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <iostream>
+#include <limits>
 
 namespace {
 
@@ -31,8 +32,8 @@ void skipWhiteSpace() {
 }
 
 void dropRestOfLine() {
-  while (takeChar() != '\n') {
-  }
+  std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+  if (std::cin.eof()) throw InputEnded{};
 }
 
 // Reads sign and digits; false when there is no digit or the value does not fit an int.
@@ -56,12 +57,21 @@ bool scanNumber(int& value) {
 
 }  // namespace
 
-std::string readWord() {
-  skipWhiteSpace();
-  std::string word;
-  for (int c = std::cin.peek(); !Traits::eq_int_type(c, Traits::eof()) && !isSpace(c); c = std::cin.peek())
-    word += static_cast<char>(std::cin.get());
-  return word;
+std::string readWord(std::string_view prompt) {
+  for (;;) {
+    std::cout << prompt;
+    skipWhiteSpace();
+    std::string word;
+    for (int c = std::cin.peek(); !Traits::eq_int_type(c, Traits::eof()) && !isSpace(c);
+         c = std::cin.peek()) {
+      if (word.size() == MaxAnswerBytes) break;
+      word += static_cast<char>(std::cin.get());
+    }
+    const int next = std::cin.peek();
+    if (word.size() < MaxAnswerBytes || Traits::eq_int_type(next, Traits::eof()) || isSpace(next))
+      return word;
+    dropRestOfLine();
+  }
 }
 
 char readLetter() {

@@ -1,6 +1,8 @@
 // Turns the terminal's echo off while a secret is typed, when standard input is a
 // terminal; otherwise does nothing. The echo comes back when the guard goes away, and
-// also when SIGINT or SIGTERM arrives meanwhile (the signal then takes its default course).
+// also on any signal that ends the program (the signal then takes its default course)
+// or stops it (Ctrl-Z); when the program is continued in the foreground, the echo goes
+// off again.
 #pragma once
 
 class EchoOff {

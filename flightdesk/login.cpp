@@ -13,16 +13,14 @@ namespace {
 // does not show either.
 std::string readPassword() {
   EchoOff secret;
-  std::cout << "\nPlease Enter Password: ";
-  return readWord();
+  return readWord("\nPlease Enter Password: ");
 }
 
 }  // namespace
 
 int logIn() {
   for (;;) {
-    std::cout << "\nPlease Enter User Name: ";
-    const std::string userName = readWord();
+    const std::string userName = readWord("\nPlease Enter User Name: ");
     const std::string password = readPassword();
 
     bool found = false;
@@ -37,7 +35,7 @@ int logIn() {
         number = account.number;
       }
     }
-    if (!anyUserNameMatched) spendOnePasswordCheck(password);
+    if (!anyUserNameMatched) passwordMatches(password, unknownUserPassword);
     if (found) return number;
     std::cout << "\nYou have not logged in successfully\nPlease try again\n";
   }

@@ -19,8 +19,9 @@ constexpr cli::Program Flightdesk{
     "                            or /etc/quova/accounts.conf when installed from the\n"
     "                            package); make your own with flightdesk-accounts\n"
     "\n"
-    "Exit status: 0 when the agent exits or input ends, 2 when the account file is missing\n"
-    "or malformed.\n"};
+    "Exit status: 0 when the agent exits or input ends, 1 when standard output could not\n"
+    "take all of the dialogue or memory ran out, 2 when the account file is missing or\n"
+    "malformed.\n"};
 
 }  // namespace
 

@@ -18,15 +18,9 @@ void Person::setId(const DocumentCode& code) { id = code; }
 
 void Person::setPassport(const DocumentCode& code) { passport = code; }
 
-std::string Person::readName() {
-  std::cout << "\nPlease enter Passenger Name: ";
-  return readWord();
-}
+std::string Person::readName() { return readWord("\nPlease enter Passenger Name: "); }
 
-std::string Person::readSurname() {
-  std::cout << "\nPlease enter Passenger Surname: ";
-  return readWord();
-}
+std::string Person::readSurname() { return readWord("\nPlease enter Passenger Surname: "); }
 
 DocumentCode Person::readId() {
   DocumentCode code;

@@ -25,7 +25,9 @@ class Person {
   virtual DocumentCode readPassport();
 };
 
-class Passenger : public Person {
+// Leaf records, held by value (a flight's seats, the account table) and destroyed as
+// themselves: final, so they need no virtual destructor and the nine slots stay as they are.
+class Passenger final : public Person {
  public:
   int seatNumber = 0;  // 0 while the slot is free; the slot's index + 1 once booked
 
@@ -34,7 +36,7 @@ class Passenger : public Person {
   bool operator==(const Passenger& other) const;
 };
 
-class UserAccount : public Person {
+class UserAccount final : public Person {
  public:
   std::string userName;
   std::string password;  // the stored (salted, hashed) form

@@ -1,11 +1,13 @@
 #include "flightdesk/program.h"
 
 #include <iostream>
+#include <new>
 
 #include "flightdesk/account_file.h"
 #include "flightdesk/console_reads.h"
 #include "flightdesk/dialogue.h"
 #include "flightdesk/password_hash.h"
+#include "flightdesk/standard_output.h"
 #include "flightdesk/tables.h"
 
 void runDialogue() {
@@ -32,12 +34,18 @@ int runFlightdesk() {
   } catch (const AccountFileError& error) {
     std::cerr << "flightdesk: " << error.what() << '\n';
     return 2;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "flightdesk: not enough memory for the accounts\n";
+    return 2;
   }
   try {
     runDialogue();
   } catch (const InputEnded&) {
     // Standard input is closed: nothing more can be asked.
+  } catch (const std::bad_alloc&) {
+    finishStandardOutput("flightdesk");
+    std::cerr << "flightdesk: not enough memory\n";
+    return 1;
   }
-  std::cout.flush();
-  return 0;
+  return finishStandardOutput("flightdesk") ? 0 : 1;
 }

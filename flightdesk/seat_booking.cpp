@@ -10,10 +10,8 @@ Passenger Flight::bookSeat() {
   while (seats[i].seatNumber != 0) ++i;
   std::cout << "\nSeat Number  " << i << "\nPassenger Registration\n";
 
-  std::cout << "\nName: ";
-  std::string name = readWord();
-  std::cout << "\nSurname: ";
-  std::string surname = readWord();
+  std::string name = readWord("\nName: ");
+  std::string surname = readWord("\nSurname: ");
   DocumentCode idCode;
   std::cout << "\nID letter: ";
   idCode.letter = readLetter();

@@ -1,25 +1,52 @@
 #include "flightdesk/tables.h"
 
+#include <map>
+#include <utility>
+
 #include "flightdesk/account_file.h"
 #include "flightdesk/account_location.h"
+#include "flightdesk/password_hash.h"
 
 std::vector<UserAccount> accountTable;
 std::array<Flight, 4> flightTable;
+std::string unknownUserPassword;
+
+namespace {
+
+PasswordCost mostCommonCost(const std::vector<UserAccount>& accounts) {
+  std::map<std::pair<std::uint32_t, std::uint32_t>, int> counts;
+  PasswordCost best = LowestAcceptedCost;
+  int bestCount = 0;
+  for (const UserAccount& account : accounts) {
+    const PasswordCost cost = storedPasswordCost(account.password).value_or(LowestAcceptedCost);
+    const int count = ++counts[{cost.memoryKiB, cost.passes}];
+    if (count > bestCount) {
+      best = cost;
+      bestCount = count;
+    }
+  }
+  return best;
+}
+
+}  // namespace
 
 void setUpTables() {
   setUpAccountTable(accountFilePath());
   setUpFlightTable();
 }
 
-void setUpAccountTable(const std::string& path) {
+void setUpAccountTable(const std::string& path) { fillAccountTable(loadAccounts(path)); }
+
+void fillAccountTable(const std::vector<AccountLine>& lines) {
   accountTable.clear();
-  for (const AccountLine& line : loadAccounts(path)) {
+  for (const AccountLine& line : lines) {
     UserAccount account;
     account.setUserName(line.userName);
     account.setPassword(line.storedPassword);
     account.setNumber(line.number);
     accountTable.push_back(std::move(account));
   }
+  unknownUserPassword = unmatchableStoredPassword(mostCommonCost(accountTable));
 }
 
 void setUpFlightTable() {

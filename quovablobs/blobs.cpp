@@ -78,7 +78,9 @@ void RenderFrame() {
   Gfx->UnLock(Gfx->BackBuffer);
   Gfx->UnLock(WorkSurf);
   Gfx->Flip();
-  ++FrameCount;
+  // After the largest count the time wraps to the most negative, in unsigned arithmetic,
+  // where wrapping is defined.
+  FrameCount = std::int32_t(std::uint32_t(FrameCount) + 1u);
 }
 
 }  // namespace quovablobs

@@ -1,10 +1,12 @@
 // LoadJPEG on pictures made here with TurboJPEG's encoder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <turbojpeg.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -54,6 +56,24 @@ bool Near(std::uint32_t a, std::uint32_t b) {
   return true;
 }
 
+// Where the frame header (SOF0, which the encoder writes) starts.
+std::size_t FrameHeaderAt(const std::vector<unsigned char>& jpeg) {
+  for (std::size_t i = 0; i + 1 < jpeg.size(); ++i)
+    if (jpeg[i] == 0xFF && jpeg[i + 1] == 0xC0) return i;
+  ADD_FAILURE() << "no frame header";
+  return 0;
+}
+
+// The same stream with another size in its frame header: height, then width, big-endian.
+std::vector<unsigned char> WithSize(std::vector<unsigned char> jpeg, int width, int height) {
+  const std::size_t at = FrameHeaderAt(jpeg) + 5;
+  jpeg[at] = std::uint8_t(height >> 8);
+  jpeg[at + 1] = std::uint8_t(height);
+  jpeg[at + 2] = std::uint8_t(width >> 8);
+  jpeg[at + 3] = std::uint8_t(width);
+  return jpeg;
+}
+
 class LoadJpeg : public testing::Test {
  protected:
   void SetUp() override {
@@ -65,6 +85,20 @@ class LoadJpeg : public testing::Test {
     Write("truncated.jpg", std::vector<unsigned char>(whole.begin(), whole.begin() + long(whole.size() / 2)));
     Write("corrupt.jpg",
           std::vector<unsigned char>{'n', 'o', 't', ' ', 'a', ' ', 'p', 'i', 'c', 't', 'u', 'r', 'e'});
+    Write("empty.jpg", {});
+    std::filesystem::create_directory(Path("folder.jpg"));
+    ASSERT_EQ(mkfifo(Path("fifo.jpg").c_str(), 0600), 0);
+    // The markers before the frame header, then the end marker: tables and no picture.
+    const std::size_t frame = FrameHeaderAt(whole);
+    std::vector<unsigned char> tables(whole.begin(), whole.begin() + long(frame));
+    Write("cut-in-header.jpg", tables);
+    tables.insert(tables.end(), {0xFF, 0xD9});
+    Write("tables-only.jpg", tables);
+    Write("huge.jpg", WithSize(whole, 65500, 65500));
+    Write("too-wide.jpg", WithSize(whole, 8193, 24));
+    Write("too-many-pixels.jpg", WithSize(EncodeBlocks(8, 8), 8192, 4097));
+    Write("widest.jpg", EncodeBlocks(8192, 8));
+    Write("largest.jpg", EncodeBlocks(8192, 4096));
   }
   void TearDown() override { std::system(("rm -rf " + directory).c_str()); }
 
@@ -115,23 +149,35 @@ TEST_F(LoadJpeg, PictureOfAnotherSizeIsScaledByTheNearestNeighbourRule) {
   gfx.ReleaseSurface(natural);
 }
 
-TEST_F(LoadJpeg, UnloadablePicturesStopTheProgramNamingTheFile) {
+// Every reason a picture cannot be loaded stops the program with one message naming the
+// file and the reason, status 1; a header claiming an absurd size is refused before
+// anything of that size is allocated.
+TEST_F(LoadJpeg, UnloadablePicturesStopTheProgramNamingTheFileAndTheReason) {
   IDirectDrawSurface7* surface = nullptr;
   gfx.CreateSurface(48, 24, &surface);
   const struct {
     const char* name;
     const char* reason;
   } cases[] = {
-      {"missing.jpg", "No such file"},
-      {"truncated.jpg", "."},
-      {"corrupt.jpg", "."},
+      {"missing.jpg", "No such file or directory"},
+      {"folder.jpg", "Is a directory"},
+      {"fifo.jpg", "not a regular file"},
+      {"empty.jpg", "empty file"},
+      {"truncated.jpg", "truncated"},
+      {"cut-in-header.jpg", "truncated"},
+      {"corrupt.jpg", "not a JPEG picture"},
+      {"tables-only.jpg", "its header gives no picture size"},
+      {"huge.jpg",
+       "its header claims 65500 x 65500 pixels; pictures of at most 8192 on a side and 32 Mpixel are loaded"},
+      {"too-wide.jpg", "its header claims 8193 x 24 pixels"},
+      {"too-many-pixels.jpg", "its header claims 8192 x 4097 pixels"},
   };
   for (const auto& c : cases) {
     std::string path = Path(c.name);
     std::string folder = path.substr(0, path.rfind('/'));
-    EXPECT_EXIT(
-        gfx.LoadJPEG(path.c_str(), surface), testing::ExitedWithCode(1),
-        std::string("cannot load the picture \"") + path + "\" \\(looked in " + folder + "\\): " + c.reason)
+    EXPECT_EXIT(gfx.LoadJPEG(path.c_str(), surface), testing::ExitedWithCode(1),
+                std::string("^[^\n]*: cannot load the picture \"") + path + "\" \\(looked in " + folder +
+                    "\\): " + c.reason + "[^\n]*\n$")
         << c.name;
   }
   // A name relative to the working directory: the message says which folder that was.
@@ -141,6 +187,22 @@ TEST_F(LoadJpeg, UnloadablePicturesStopTheProgramNamingTheFile) {
       },
       testing::ExitedWithCode(1),
       "cannot load the picture \"missing.jpg\" \\(looked in " + directory + "\\): No such file");
+  gfx.ReleaseSurface(surface);
+}
+
+// The largest pictures allowed still load (scaled onto the surface).
+TEST_F(LoadJpeg, PicturesUpToTheLimitsLoad) {
+  IDirectDrawSurface7* surface = nullptr;
+  gfx.CreateSurface(8, 8, &surface);
+  for (const char* name : {"widest.jpg", "largest.jpg"}) {
+    EXPECT_EXIT(
+        {
+          gfx.LoadJPEG(Path(name).c_str(), surface);
+          std::exit(0);
+        },
+        testing::ExitedWithCode(0), "")
+        << name;
+  }
   gfx.ReleaseSurface(surface);
 }
 

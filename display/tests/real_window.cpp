@@ -1,5 +1,6 @@
 #include "display/tests/real_window.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -106,12 +107,6 @@ Program::Program(const std::string& path, const std::string& folder,
   errorFile_ = pattern;
   pid_ = fork();
   if (pid_ == 0) {
-    // In the sanitizer build: the system's GL driver and D-Bus library, which SDL loads and
-    // unloads again, leave blocks behind that the leak check cannot name. Our own code is
-    // leak-checked by the headless tests.
-    const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS",
-           (std::string(sanitizer ? sanitizer : "") + (sanitizer ? ":" : "") + "detect_leaks=0").c_str(), 1);
     for (const auto& [name, value] : environment) {
       if (value.empty())
         unsetenv(name.c_str());
@@ -167,40 +162,60 @@ std::string Program::Errors() const {
 }
 
 PrivateScreen::PrivateScreen(int width, int height) {
+  if (const char* previous = std::getenv("DISPLAY")) {
+    hadDisplay_ = true;
+    previous_ = previous;
+  }
+  // A server that gave its number but does not answer is replaced.
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (Start(width, height) && WhyNoScreen().empty()) return;
+    Kill(SIGKILL);
+    display_.clear();
+  }
+}
+
+bool PrivateScreen::Start(int width, int height) {
   int ends[2];
-  if (pipe(ends) != 0) return;
+  if (pipe(ends) != 0) return false;
   pid_ = fork();
   if (pid_ == 0) {
-    // Xvfb picks a free display number and writes it to the descriptor named.
+    // Xvfb picks a free display number and writes it to the descriptor named once it
+    // accepts connections.
     close(ends[0]);
-    if (!std::freopen("/dev/null", "w", stderr)) _exit(126);
+    if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) _exit(126);
     const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     const std::string descriptor = std::to_string(ends[1]);
+    // No reset when the last client leaves: a program's start-up may close a connection
+    // and open the next one at once, which a resetting server would refuse.
     execlp("Xvfb", "Xvfb", "-displayfd", descriptor.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
-           "tcp", static_cast<char*>(nullptr));
+           "tcp", "-noreset", static_cast<char*>(nullptr));
     _exit(127);
   }
   close(ends[1]);
   std::string number;
+  pollfd wait{ends[0], POLLIN, 0};
   char c = 0;
-  while (read(ends[0], &c, 1) == 1 && c != '\n') number += c;
+  while (poll(&wait, 1, 10000) == 1 && read(ends[0], &c, 1) == 1 && c != '\n') number += c;
   close(ends[0]);
-  if (number.empty()) return;
+  if (number.empty()) return false;
   display_ = ":" + number;
-  const char* previous = std::getenv("DISPLAY");
-  previous_ = previous ? previous : "";
   setenv("DISPLAY", display_.c_str(), 1);
+  return true;
+}
+
+void PrivateScreen::Kill(int signal) {
+  if (pid_ <= 0) return;
+  kill(pid_, signal);
+  waitpid(pid_, nullptr, 0);
+  pid_ = -1;
 }
 
 PrivateScreen::~PrivateScreen() {
-  if (pid_ <= 0) return;
-  kill(pid_, SIGTERM);
-  waitpid(pid_, nullptr, 0);
-  if (display_.empty()) return;
-  if (previous_.empty()) {
-    unsetenv("DISPLAY");
-  } else {
+  Kill(SIGTERM);
+  if (hadDisplay_) {
     setenv("DISPLAY", previous_.c_str(), 1);
+  } else {
+    unsetenv("DISPLAY");
   }
 }
 

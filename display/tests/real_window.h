@@ -39,6 +39,7 @@ class Program {
   // The exit status, if the program ends within the time.
   std::optional<int> WaitForExit(double seconds);
   std::string Errors() const;
+  pid_t Pid() const { return pid_; }
 
  private:
   pid_t pid_ = -1;
@@ -47,8 +48,8 @@ class Program {
 };
 
 // An X server of its own with one screen of the given size, for a test that needs a screen
-// like a user's: Xvfb, named in this process's DISPLAY (and so for every program it starts)
-// while the object lives.
+// like a user's, or one it can take away: Xvfb, named in this process's DISPLAY (and so for
+// every program it starts) while the object lives.
 class PrivateScreen {
  public:
   PrivateScreen(int width, int height);
@@ -56,11 +57,18 @@ class PrivateScreen {
   PrivateScreen(const PrivateScreen&) = delete;
   PrivateScreen& operator=(const PrivateScreen&) = delete;
   bool Started() const { return !display_.empty(); }
+  const std::string& Name() const { return display_; }  // ":N"
+
+  // Ends the server: SIGKILL as a crash takes it away, SIGTERM as a shutdown does.
+  void Kill(int signal);
 
  private:
+  bool Start(int width, int height);
+
   pid_t pid_ = -1;
   std::string display_;   // ":N"
   std::string previous_;  // the DISPLAY it replaced
+  bool hadDisplay_ = false;
 };
 
 std::optional<Screenshot> TakeScreenshot(const std::string& windowId);

@@ -2,10 +2,12 @@
 #include "flightdesk/account_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
 #include "flightdesk/password_hash.h"
+#include "flightdesk/tables.h"
 #include "flightdesk/tests/test_support.h"
 
 namespace {
@@ -25,6 +27,12 @@ struct BadFile {
 };
 
 const std::string hash = cheapHash("x");
+
+// The cheap hash with another cost: libsodium decodes it as valid.
+std::string hashAtCost(const std::string& cost) {
+  std::string stored = hash;
+  return stored.replace(stored.find("m=8,t=1"), 7, cost);
+}
 
 const BadFile badFiles[] = {
     {"too_few_fields", "1 quova\n",
@@ -46,6 +54,20 @@ const BadFile badFiles[] = {
      "1 quova $argon2i$v=19$m=32768,t=4,p=1$c29tZXNhbHQ$iWh06vD8Fy27wf9npn6FXWiCX4K6pW6Ue1Bnzz07Z8A\n",
      ":1: ", "not a valid Argon2id hash"},
     {"no_account", "# nothing yet\n\n", ": ", "holds no account"},
+    {"memory_cost_beyond_sensitive", "1 quova " + hash + "\n2 tek " + hashAtCost("m=4194304,t=1") + "\n",
+     ":2: ", "the stored password's cost m=4194304,t=1 lies outside m=8,t=1 to m=1048576,t=4"},
+    {"time_cost_beyond_sensitive", "1 quova " + hashAtCost("m=4194304,t=1000000") + "\n",
+     ":1: ", "cost m=4194304,t=1000000 lies outside"},
+    {"one_pass_too_many", "1 quova " + hashAtCost("m=65536,t=5") + "\n",
+     ":1: ", "cost m=65536,t=5 lies outside"},
+    {"one_kib_too_many", "1 quova " + hashAtCost("m=1048577,t=1") + "\n", ":1: ", "cost m=1048577,t=1 lies"},
+    {"terminal_escape_in_field_is_escaped",
+     "\x1b[2J\x9b"
+     "1m\"\\ quova " +
+         hash + "\n",
+     ":1: ", "account number \"\\x1b[2J\\x9b1m\\\"\\\\\" is not a whole number"},
+    {"huge_field_is_cut", std::string(10'000'000, '7') + " quova " + hash + "\n",
+     ":1: ", "\"7777777777777777777777777777777777777777\"... (10000000 bytes, the first 40 shown) is not"},
 };
 
 void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
@@ -53,6 +75,7 @@ void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 class BadAccountFileTest : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadAccountFileTest, StopsBeforeGreetingNamingFileAndLine) {
+  const std::string_view text = GetParam().text;
   TempFolder folder;
   const std::string path = folder.path("accounts.conf");
   writeFile(path, GetParam().text);
@@ -62,6 +85,10 @@ TEST_P(BadAccountFileTest, StopsBeforeGreetingNamingFileAndLine) {
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("flightdesk: " + path + GetParam().where), std::string::npos) << result.err;
   EXPECT_NE(result.err.find(GetParam().fault), std::string::npos) << result.err;
+  // One short line, whatever the file holds.
+  EXPECT_LT(result.err.size(), 400u) << text.substr(0, 80);
+  EXPECT_EQ(result.err.find('\x1b'), std::string::npos);
+  EXPECT_EQ(result.err.find('\n'), result.err.size() - 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadAccountFileTest, testing::ValuesIn(badFiles),
@@ -69,14 +96,21 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadAccountFileTest, testing::ValuesIn(badFiles)
                            return std::string(info.param.name);
                          });
 
-TEST(AccountFile, MissingOrUnreadableFileStopsTheProgram) {
+TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
   TempFolder folder;
+  const std::string fifo = folder.path("fifo.conf");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = folder.path("large.conf");
+  writeFile(large, "1 quova " + hash + "\n" + std::string(MaxAccountFileBytes, '#'));
   const struct {
     std::string path;
     const char* fault;
   } cases[] = {
       {folder.path("absent.conf"), ": cannot open: No such file or directory"},
-      {folder.path(""), ": cannot read: Is a directory"},
+      {folder.path(""), ": is a folder, not a regular file"},
+      {fifo, ": is a FIFO, not a regular file"},
+      {"/dev/zero", ": is a character device, not a regular file"},
+      {large, ": is larger than 16 MiB"},
   };
   for (const auto& c : cases) {
     const ProgramResult result = runProgram(FLIGHTDESK_PATH, {}, "\n", {{"FLIGHTDESK_ACCOUNTS", c.path}});
@@ -84,6 +118,62 @@ TEST(AccountFile, MissingOrUnreadableFileStopsTheProgram) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");
   }
+}
+
+TEST(AccountFile, RunningOutOfMemoryIsAMessage) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#endif
+  TempFolder folder;
+  const std::string path = folder.path("accounts.conf");
+  std::string text;
+  for (int i = 0; text.size() < MaxAccountFileBytes - 200; ++i)
+    text += std::to_string(i) + " u" + std::to_string(i) + " x\n";
+  writeFile(path, text);
+  const ProgramResult result =
+      runProgram("/bin/sh", {"-c", "ulimit -v 60000 && exec \"$0\"", FLIGHTDESK_PATH}, "\n",
+                 {{"FLIGHTDESK_ACCOUNTS", path}});
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_NE(result.err.find("not enough memory"), std::string::npos) << result.err;
+}
+
+TEST(AccountFile, CostsFromCheapestToSensitiveAreAccepted) {
+  for (const char* cost : {"m=8,t=1", "m=65536,t=2", "m=1048576,t=4", "m=1048576,t=1", "m=8,t=4"}) {
+    const AccountFile file = parseAccountFile("accounts.conf", "1 quova " + hashAtCost(cost) + "\n");
+    ASSERT_EQ(file.accounts.size(), 1u) << cost;
+  }
+}
+
+TEST(AccountFile, ByteOrderMarkIsSkipped) {
+  const AccountFile file = parseAccountFile("accounts.conf",
+                                            "\xEF\xBB\xBF"
+                                            "1 quova " +
+                                                hash + "\n");
+  ASSERT_EQ(file.accounts.size(), 1u);
+  EXPECT_EQ(file.accounts[0].number, 1);
+  EXPECT_TRUE(file.byteOrderMark);
+  EXPECT_EQ(file.lines[0], "1 quova " + hash);
+}
+
+TEST(AccountFile, UnknownUserCheckCostsWhatTheAccountsCost) {
+  TempFolder folder;
+  const std::string cheap = folder.path("cheap.conf");
+  writeTestAccounts(cheap);
+  setUpAccountTable(cheap);
+  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{8, 1}));
+  const std::string first = unknownUserPassword;
+  setUpAccountTable(DELIVERED_ACCOUNTS_PATH);
+  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{65536, 2}));
+  // Mixed costs: the one most accounts have.
+  const std::string mixed = folder.path("mixed.conf");
+  writeFile(mixed,
+            "1 a " + hashAtCost("m=16,t=3") + "\n2 b " + hash + "\n3 c " + hashAtCost("m=16,t=3") + "\n");
+  setUpAccountTable(mixed);
+  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{16, 3}));
+  // A fresh salt and hash each time: no typed word is meant to pass it.
+  setUpAccountTable(cheap);
+  EXPECT_NE(unknownUserPassword, first);
+  EXPECT_FALSE(passwordMatches("", unknownUserPassword));
 }
 
 TEST(AccountFile, CommentsBlankLinesAndTabsAreAccepted) {

@@ -1,9 +1,14 @@
 // flightdesk-accounts: what it writes, what it refuses, and that flightdesk accepts its file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
+#include "flightdesk/account_edit.h"
 #include "flightdesk/tests/test_support.h"
 #include "flightdesk/tests/transcript_texts.h"
 
@@ -112,13 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{"password_with_blank", {"6", "agent"}, "two words\n", "the password must be one word"},
         Refusal{"password_with_tab", {"6", "agent"}, "two\twords\n", "the password must be one word"},
         Refusal{"no_password", {"6", "agent"}, "", "no password given"},
+        Refusal{"password_beyond_1_mib", {"6", "agent"}, std::string(3 << 20, 'p'), "longer than 1 MiB"},
         Refusal{"empty_user_name", {"6", ""}, "pw\n", "the user name must be one word"},
         Refusal{"user_name_with_blank", {"6", "an agent"}, "pw\n", "the user name must be one word"},
         Refusal{"user_name_of_other_account",
                 {"6", "tek"},
                 "pw\n",
                 "user name \"tek\" already belongs to account 2"},
-        Refusal{"number_not_a_number", {"six", "agent"}, "pw\n", "\"six\" is not a whole number"}),
+        Refusal{"number_not_a_number", {"six", "agent"}, "pw\n", "\"six\" is not a whole number"},
+        Refusal{"number_with_terminal_escape", {"\x1b[2J", "agent"}, "pw\n", "\"\\x1b[2J\" is not a whole"}),
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(AccountTool, RefusesMalformedFileWithoutTouchingIt) {
@@ -131,6 +138,156 @@ TEST(AccountTool, RefusesMalformedFileWithoutTouchingIt) {
         << result.err;
   }
   EXPECT_EQ(readFile(file), "1 quova not-a-hash\n");
+}
+
+}  // namespace
+
+namespace {
+
+struct stat statOf(const std::string& path) {
+  struct stat info {};
+  EXPECT_EQ(lstat(path.c_str(), &info), 0) << path;
+  return info;
+}
+
+std::size_t accountCount(const std::string& file) {
+  const std::string listed = accountsTool({"list", file}).out;
+  return static_cast<std::size_t>(std::count(listed.begin(), listed.end(), '\n'));
+}
+
+TEST(AccountTool, ConcurrentChangesKeepEveryAccount) {
+  TempFolder folder;
+  const std::string file = folder.path("accounts.conf");
+  writeTestAccounts(file);
+  constexpr int Writers = 30;
+  std::vector<std::thread> writers;
+  std::vector<ProgramResult> results(Writers);
+  for (int i = 0; i < Writers; ++i)
+    writers.emplace_back([&, i] {
+      results[i] = setCheap(file, std::to_string(100 + i), "agent" + std::to_string(i), "pw\n");
+    });
+  for (std::thread& writer : writers) writer.join();
+  for (const ProgramResult& result : results) EXPECT_EQ(result.exitStatus, 0) << result.err;
+  EXPECT_EQ(accountCount(file), deliveredAccounts.size() + Writers);
+  EXPECT_EQ(folderEntries(folder.path("")), std::vector<std::string>{"accounts.conf"});
+}
+
+TEST(AccountTool, SymbolicLinkKeepsPointingAtTheChangedFile) {
+  TempFolder folder;
+  ASSERT_TRUE(std::filesystem::create_directory(folder.path("real")));
+  const std::string real = folder.path("real/accounts.conf");
+  writeTestAccounts(real);
+  const std::string link = folder.path("accounts.conf");
+  std::filesystem::create_symlink("real/accounts.conf", link);
+  const std::string dangling = folder.path("new.conf");
+  std::filesystem::create_symlink("real/new.conf", dangling);
+
+  ASSERT_EQ(setCheap(link, "6", "agent", "pw\n").exitStatus, 0);
+  ASSERT_EQ(setCheap(dangling, "6", "agent", "pw\n").exitStatus, 0);
+  EXPECT_TRUE(S_ISLNK(statOf(link).st_mode));
+  EXPECT_TRUE(S_ISLNK(statOf(dangling).st_mode));
+  EXPECT_EQ(accountCount(real), deliveredAccounts.size() + 1);
+  EXPECT_EQ(accountCount(folder.path("real/new.conf")), 1u);
+}
+
+TEST(AccountTool, ChangedFileKeepsOwnerGroupAndMode) {
+  if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+  TempFolder folder;
+  const std::string file = folder.path("accounts.conf");
+  writeTestAccounts(file);
+  ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chmod(file.c_str(), 0640), 0);
+  ASSERT_EQ(setCheap(file, "6", "agent", "pw\n").exitStatus, 0);
+  const struct stat after = statOf(file);
+  EXPECT_EQ(after.st_uid, 65534u);
+  EXPECT_EQ(after.st_gid, 65534u);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(accountCount(file), deliveredAccounts.size() + 1);
+}
+
+struct UnusableFile {
+  const char* name;
+  std::string file;     // what is given as FILE
+  const char* message;  // after "flightdesk-accounts: "
+};
+
+TEST(AccountTool, UnusableFileOrFolderIsRefusedWithStatus2) {
+  TempFolder folder;
+  const std::string file = folder.path("accounts.conf");
+  writeTestAccounts(file);
+  const std::string before = readFile(file);
+  const std::string second = folder.path("second-name.conf");
+  ASSERT_EQ(link(file.c_str(), second.c_str()), 0);
+  const std::string fifo = folder.path("fifo.conf");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const UnusableFile cases[] = {
+      {"hard link", second, "has 2 hard links; replacing it would part them, so nothing changed"},
+      {"FIFO", fifo, "is a FIFO, not a regular file"},
+      {"missing folder", folder.path("absent/accounts.conf"),
+       "cannot open the folder: No such file or directory"},
+  };
+  for (const UnusableFile& c : cases) {
+    const ProgramResult result = setCheap(c.file, "6", "agent", "pw\n");
+    EXPECT_EQ(result.exitStatus, 2) << c.name;
+    EXPECT_NE(result.err.find(c.message), std::string::npos) << c.name << ": " << result.err;
+  }
+  EXPECT_NE(
+      setCheap(folder.path("absent/accounts.conf"), "6", "agent", "pw\n").err.find(folder.path("absent: ")),
+      std::string::npos);
+  EXPECT_EQ(readFile(file), before);
+  EXPECT_EQ(statOf(file).st_nlink, 2u);
+}
+
+TEST(AccountTool, ByteOrderMarkStaysAtTheStart) {
+  TempFolder folder;
+  const std::string file = folder.path("accounts.conf");
+  writeFile(file, "\xEF\xBB\xBF# accounts\n");
+  ASSERT_EQ(setCheap(file, "6", "agent", "pw\n").exitStatus, 0);
+  EXPECT_EQ(readFile(file).rfind("\xEF\xBB\xBF# accounts\n6 agent $argon2id$", 0), 0u);
+}
+
+TEST(AccountTool, LostOutputIsAnError) {
+  TempFolder folder;
+  const std::string file = folder.path("accounts.conf");
+  writeTestAccounts(file);
+  // The shell gives the tool a standard output that takes nothing; a set is still made.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"list", file}, {"set", "--min-cost", file, "6", "agent"}}) {
+    std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" >/dev/full", ACCOUNTS_TOOL_PATH};
+    shellArgs.insert(shellArgs.end(), args.begin(), args.end());
+    const ProgramResult result = runProgram("/bin/sh", shellArgs, "pw\n", {});
+    EXPECT_EQ(result.err,
+              "flightdesk-accounts: some of the output was lost: cannot write to standard output: No space "
+              "left on device\n");
+    EXPECT_EQ(result.exitStatus, 1);
+  }
+  EXPECT_EQ(accountCount(file), deliveredAccounts.size() + 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FolderLock, SecondChangeWaitsThenGivesUpWithAMessage) {
+  TempFolder folder;
+  const std::string file = folder.path("accounts.conf");
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const FolderLock first(file, std::chrono::milliseconds(0));
+    try {
+      const FolderLock second(file, std::chrono::milliseconds(200));
+      ADD_FAILURE() << "two holders of one folder's lock";
+    } catch (const std::runtime_error& error) {
+      const std::string folderName = std::filesystem::path(file).parent_path().string();
+      EXPECT_EQ(std::string(error.what()),
+                folderName +
+                    ": another change to its accounts still holds the folder's lock after 200 ms; "
+                    "nothing changed");
+    }
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+  }
+  // Free again once the first holder is gone.
+  EXPECT_NO_THROW(FolderLock(file, std::chrono::milliseconds(0)));
 }
 
 }  // namespace

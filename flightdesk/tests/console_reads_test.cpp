@@ -9,16 +9,39 @@ namespace {
 
 TEST(ConsoleReads, WordSkipsWhiteSpaceAndStopsBeforeNext) {
   ConsoleCapture console(" \n\t Anna Berg\n");
-  EXPECT_EQ(readWord(), "Anna");
+  EXPECT_EQ(readWord("> "), "Anna");
   EXPECT_EQ(console.leftover(), " Berg\n");
-  EXPECT_EQ(readWord(), "Berg");
+  EXPECT_EQ(readWord("> "), "Berg");
   EXPECT_EQ(console.leftover(), "\n");
+  EXPECT_EQ(console.written(), "> > ");
 }
 
 TEST(ConsoleReads, WordMayEndAtEndOfInput) {
   ConsoleCapture console("bram");
-  EXPECT_EQ(readWord(), "bram");
-  EXPECT_THROW(readWord(), InputEnded);
+  EXPECT_EQ(readWord(""), "bram");
+  EXPECT_THROW(readWord(""), InputEnded);
+}
+
+TEST(ConsoleReads, WordUpToTheCapIsTakenWhole) {
+  const std::string longest(MaxAnswerBytes, 'w');
+  for (const char* after : {" next\n", ""}) {
+    ConsoleCapture console(longest + after);
+    EXPECT_EQ(readWord("> "), longest);
+    EXPECT_EQ(console.leftover(), after);
+    EXPECT_EQ(console.written(), "> ");
+  }
+}
+
+TEST(ConsoleReads, LongerWordIsBadAnswerWithRestOfItsLine) {
+  ConsoleCapture console(std::string(MaxAnswerBytes + 1, 'w') + "w and more\n  next word\n");
+  EXPECT_EQ(readWord("> "), "next");
+  EXPECT_EQ(console.written(), "> > ");
+  EXPECT_EQ(console.leftover(), " word\n");
+}
+
+TEST(ConsoleReads, LongerWordEndingTheInputEndsTheRead) {
+  ConsoleCapture console(std::string(MaxAnswerBytes * 3, 'w'));
+  EXPECT_THROW(readWord("> "), InputEnded);
 }
 
 TEST(ConsoleReads, LetterSkipsWhiteSpaceAndTakesOneCharacter) {

@@ -9,34 +9,62 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstring>
 
 #include "flightdesk/tests/test_support.h"
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool AddressSanitizer = true;
+#else
+constexpr bool AddressSanitizer = false;
+#endif
+
+// What the session's leader saw happen to the program: it stopped, or it ended.
+struct JobEvent {
+  bool stopped;
+  int status;  // as waitpid gives it
+};
+
+// flightdesk as a shell runs a job: the terminal's session leader starts it in a process
+// group of its own, in the foreground, and reports each stop and the end through a pipe.
+// (A session leader stopped by Ctrl-Z would not stop: its group would be orphaned.)
 class TerminalSession {
  public:
   explicit TerminalSession(const std::string& accounts) {
     if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) throw std::runtime_error("openpty failed");
-    child = fork();
-    if (child == 0) {
+    int events[2];
+    if (pipe(events) != 0) throw std::runtime_error("pipe failed");
+    leader = fork();
+    if (leader == 0) {
       close(master);
+      close(events[0]);
       setsid();
       ioctl(slave, TIOCSCTTY, 0);
-      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(slave, fd);
-      close(slave);
-      setenv("FLIGHTDESK_ACCOUNTS", accounts.c_str(), 1);
-      execl(FLIGHTDESK_PATH, FLIGHTDESK_PATH, static_cast<char*>(nullptr));
-      _exit(127);
+      runJob(accounts, events[1]);
     }
+    close(events[1]);
+    reports = events[0];
+    if (read(reports, &program, sizeof program) != sizeof program) throw std::runtime_error("no job");
   }
   ~TerminalSession() {
-    if (child > 0 && !exited) {
-      kill(child, SIGKILL);
-      waitpid(child, nullptr, 0);
+    if (!exited) {
+      kill(program, SIGKILL);
+      kill(leader, SIGKILL);
     }
+    waitpid(leader, nullptr, 0);
+    close(reports);
     close(master);
     close(slave);
+  }
+
+  pid_t programId() const { return program; }
+
+  // The next stop or end of the program; false when none came within 30 seconds.
+  bool nextEvent(JobEvent& event) {
+    pollfd fd{reports, POLLIN, 0};
+    return poll(&fd, 1, 30'000) == 1 && read(reports, &event, sizeof event) == sizeof event;
   }
 
   // Reads the screen until `text` shows after what was seen before; false on timeout.
@@ -62,14 +90,22 @@ class TerminalSession {
     return (settings.c_lflag & ECHO) != 0;
   }
 
+  // Waits for the echo to be as wanted, for up to ten seconds.
+  bool echoBecomes(bool on) const {
+    for (int tries = 0; tries < 1000 && echoIsOn() != on; ++tries) usleep(10'000);
+    return echoIsOn() == on;
+  }
+
   int waitForExit() {
-    int status = 0;
-    waitpid(child, &status, 0);
+    JobEvent event{true, 0};
+    while (event.stopped) {
+      if (!nextEvent(event)) return -1;
+    }
     exited = true;
     // What the program wrote last is in the terminal's buffer by now.
     while (readScreen(0)) {
     }
-    return status;
+    return event.status;
   }
 
   std::string screen;
@@ -87,9 +123,42 @@ class TerminalSession {
     return count > 0;
   }
 
+  // In the session leader: starts the program as the foreground job and reports on it.
+  [[noreturn]] void runJob(const std::string& accounts, int events) {
+    const pid_t job = fork();
+    if (job == 0) {
+      close(events);
+      // Taking the terminal from the background would otherwise stop the job itself.
+      signal(SIGTTOU, SIG_IGN);
+      setpgid(0, 0);
+      tcsetpgrp(slave, getpid());
+      // As a shell starts a job: every signal at its default, none blocked (the tests
+      // themselves ignore SIGPIPE).
+      for (int each = 1; each < NSIG; ++each) signal(each, SIG_DFL);
+      sigset_t none;
+      sigemptyset(&none);
+      sigprocmask(SIG_SETMASK, &none, nullptr);
+      for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(slave, fd);
+      close(slave);
+      setenv("FLIGHTDESK_ACCOUNTS", accounts.c_str(), 1);
+      execl(FLIGHTDESK_PATH, FLIGHTDESK_PATH, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    [[maybe_unused]] ssize_t ignored = write(events, &job, sizeof job);
+    for (;;) {
+      JobEvent event{};
+      if (waitpid(job, &event.status, WUNTRACED) != job) _exit(1);
+      event.stopped = WIFSTOPPED(event.status);
+      ignored = write(events, &event, sizeof event);
+      if (!event.stopped) _exit(0);
+    }
+  }
+
   int master = -1;
   int slave = -1;
-  pid_t child = -1;
+  pid_t leader = -1;
+  pid_t program = -1;
+  int reports = -1;
   bool exited = false;
   std::size_t seen = 0;
 };
@@ -158,6 +227,48 @@ TEST_F(TerminalTest, EchoComesBackWhenInputEndsOrProgramIsInterrupted) {
       EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == key.signal) << key.signal;
     EXPECT_TRUE(session.echoIsOn());
   }
+}
+
+TEST_F(TerminalTest, EchoComesBackOnEverySignalThatEndsTheProgram) {
+  for (const int signal : {SIGUSR1, SIGALRM, SIGABRT, SIGSEGV, SIGHUP, SIGTERM, SIGPIPE, SIGRTMIN + 1}) {
+    TerminalSession session(accounts);
+    ASSERT_TRUE(session.waitFor("\nPress Enter to login..."));
+    session.type("\nlindqar\n");
+    ASSERT_TRUE(session.waitFor("\nPlease Enter Password: "));
+    ASSERT_TRUE(session.echoBecomes(false));
+    kill(session.programId(), signal);
+    const int status = session.waitForExit();
+    if (AddressSanitizer && signal == SIGSEGV)  // its report ends the program with status 1
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+    else
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << strsignal(signal) << " " << status;
+    EXPECT_TRUE(session.echoIsOn()) << strsignal(signal);
+  }
+}
+
+TEST_F(TerminalTest, CtrlZAtPasswordGivesEchoBackAndForegroundTakesItAway) {
+  TerminalSession session(accounts);
+  ASSERT_TRUE(session.waitFor("\nPress Enter to login..."));
+  session.type("\nlindqar\n");
+  ASSERT_TRUE(session.waitFor("\nPlease Enter Password: "));
+  ASSERT_TRUE(session.echoBecomes(false));
+
+  session.type("\x1a");  // Ctrl-Z
+  JobEvent event{};
+  ASSERT_TRUE(session.nextEvent(event));
+  ASSERT_TRUE(event.stopped && WSTOPSIG(event.status) == SIGTSTP) << event.status;
+  EXPECT_TRUE(session.echoIsOn());
+
+  // What "fg" does: the job keeps the terminal and is continued.
+  kill(session.programId(), SIGCONT);
+  EXPECT_TRUE(session.echoBecomes(false));
+  session.type("bram\n");
+  ASSERT_TRUE(session.waitFor("\nfound\n\n3\n"));
+  EXPECT_TRUE(session.echoIsOn());
+  session.type("3\n");
+  const int status = session.waitForExit();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_EQ(session.screen.find("bram"), std::string::npos) << session.screen;
 }
 
 }  // namespace

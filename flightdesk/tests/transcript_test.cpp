@@ -79,6 +79,21 @@ const Transcript transcripts[] = {
          "\nSeat Number  0\nPassenger Registration\n\nName: \nSurname: \nID letter: \nID Number: "},
     {"end_of_input_at_listing_pause", login + "2\n\n",
      start + printed(f1234, 95) + nextFlightPause + printed(f5678, 182) + nextFlightPause},
+    // A word of 1 MB is an answer like any other; one beyond 1 MiB is a bad answer, and
+    // the rest of its line with it: the same prompt comes again.
+    {"user_name_of_1_mb_is_refused_as_unknown",
+     "\n" + std::string(1'000'000, 'u') + "\nbram\n" + login + "3\n",
+     greeting + askLogin + refused + askLogin + found(3) + menu},
+    {"user_name_of_10_mb_asks_again", "\n" + std::string(10'000'000, 'u') + " bram\nlindqar\nbram\n3\n",
+     greeting + "\nPlease Enter User Name: " + askLogin + found(3) + menu},
+    {"password_of_10_mb_asks_again", "\nlindqar\n" + std::string(10'000'000, 'p') + "\nbram\n3\n",
+     greeting + askLogin + "\nPlease Enter Password: " + found(3) + menu},
+    {"name_of_1_mb_is_booked",
+     login + "1\n1234\n" + std::string(1'000'000, 'n') + "\nBerg\nk\n42\np\n77\n3\n",
+     start + flightPrompt + selected(f1234, 95) + registration(0, 94) + bookedOn(f1234, 1) + totalCost(70) +
+         menu},
+    {"end_of_input_inside_word_of_10_mb", "\n" + std::string(10'000'000, 'u'),
+     greeting + "\nPlease Enter User Name: "},
 };
 
 void PrintTo(const Transcript& transcript, std::ostream* out) { *out << transcript.name; }
@@ -117,6 +132,14 @@ TEST_F(TranscriptTest, FullFlightRefusesBookingAndReturnsToMenu) {
   const ProgramResult result = runProgram(FLIGHTDESK_PATH, {}, input, {{"FLIGHTDESK_ACCOUNTS", accounts}});
   EXPECT_EQ(result.out, expected);
   EXPECT_EQ(result.exitStatus, 0);
+}
+
+TEST_F(TranscriptTest, LostOutputIsAnError) {
+  // The shell gives the program a standard output that takes nothing.
+  const ProgramResult result = runProgram("/bin/sh", {"-c", "exec \"$0\" >/dev/full", FLIGHTDESK_PATH},
+                                          login + "3\n", {{"FLIGHTDESK_ACCOUNTS", accounts}});
+  EXPECT_EQ(result.err, "flightdesk: some of the output was lost: cannot write to standard output\n");
+  EXPECT_EQ(result.exitStatus, 1);
 }
 
 TEST(DeliveredAccounts, AgentLogsInWithInitialPassword) {

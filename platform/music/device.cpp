@@ -1,7 +1,7 @@
 // The audio device: opened by FSOUND_Init, fed by the callback below, closed by FSOUND_Close.
 #include <SDL.h>
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
@@ -16,42 +16,27 @@ namespace {
 constexpr int Channels = 2;
 constexpr Uint16 FramesPerBuffer = 1024;
 
-// Runs on SDL's audio thread with the device lock held: sums every playing song, a work
-// buffer at a time.
-void MixPlaying(void* /*userdata*/, Uint8* stream, int bytes) {
-  MusicPlatform& platform = Platform();
-  auto* out = reinterpret_cast<float*>(stream);
-  const std::size_t frames = std::size_t(bytes) / (Channels * sizeof(float));
-  std::fill(out, out + frames * Channels, 0.0f);
-  float* work = platform.scratch.data();
-  const std::size_t workFrames = platform.scratch.size() / Channels;
-  for (FMUSIC_MODULE* song : platform.playing) {
-    for (std::size_t done = 0; done < frames;) {
-      const std::size_t want = std::min(workFrames, frames - done);
-      const std::size_t got = song->decoder->read_interleaved_stereo(platform.mixRate, want, work);
-      const std::size_t sounding = ApplyStopFade(song, work, got);
-      float* into = out + done * Channels;
-      for (std::size_t i = 0; i < sounding * Channels; ++i) into[i] += work[i] * song->gain;
-      if (sounding < want) break;  // a song that has ended or faded out leaves silence
-      done += got;
-    }
-  }
-  // A song whose fade is over has stopped.
-  std::erase_if(platform.playing,
-                [](FMUSIC_MODULE* song) { return song->stopping && song->fadeFramesLeft == 0; });
+// Runs on SDL's audio thread with the device lock held.
+void FillStream(void* /*userdata*/, Uint8* stream, int bytes) {
+  MixPlaying(reinterpret_cast<float*>(stream), std::size_t(bytes) / (Channels * sizeof(float)));
 }
 
 }  // namespace
+
+void LockAudio() { SDL_LockAudioDevice(Platform().device); }
+void UnlockAudio() { SDL_UnlockAudioDevice(Platform().device); }
+
+void FinishStopFades() {
+  if (Platform().device == 0) return;
+  constexpr Uint32 LongestWaitMs = 250;  // many audio buffers
+  const Uint32 start = SDL_GetTicks();
+  while (AnyFading() && SDL_GetTicks() - start < LongestWaitMs) SDL_Delay(1);
+}
 
 }  // namespace music
 
 using music::MusicPlatform;
 using music::Platform;
-
-signed char FSOUND_SetHWND(HWND window) {
-  Platform().window = window;
-  return TRUE;
-}
 
 signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /*flags*/) {
   MusicPlatform& platform = Platform();
@@ -66,7 +51,7 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
   wanted.format = AUDIO_F32SYS;
   wanted.channels = music::Channels;
   wanted.samples = music::FramesPerBuffer;
-  wanted.callback = music::MixPlaying;
+  wanted.callback = music::FillStream;
   platform.mixRate = mixRate;
   platform.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
   // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always
@@ -77,6 +62,9 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
     return FALSE;
   }
   platform.device = device;
+  // However the program ends, the mixing stops before anything it reads is destroyed.
+  static const bool closesAtExit = (std::atexit(FSOUND_Close), true);
+  (void)closesAtExit;
   SDL_PauseAudioDevice(device, 0);  // devices open paused
   return TRUE;
 }

@@ -17,7 +17,9 @@ signed char FSOUND_Init(int mixRate, int maxSoftwareChannels, unsigned int flags
 // Stops every song and closes the device. Loaded songs stay loaded.
 void FSOUND_Close();
 
-// Null for a missing or unreadable file, with no message.
+// Null when there is no song: quietly for a missing file; for a file that is there but
+// gives no song (not a regular file, over 64 MiB, not a module the decoder plays) after
+// one line on standard error naming the file and the reason.
 FMUSIC_MODULE* FMUSIC_LoadSong(const char* name);
 signed char FMUSIC_FreeSong(FMUSIC_MODULE* song);
 

@@ -1,11 +1,14 @@
 #include "platform/music/platform_state.h"
 
 #include "platform/music/headless.h"
+#include "platform/music/music.h"
 
 namespace music {
 
 MusicPlatform& Platform() {
-  static MusicPlatform platform;
+  // Never destroyed: the audio thread reads it until the device is closed, and a program
+  // can exit at any moment (a lost screen ends it from inside a drawing call).
+  static MusicPlatform& platform = *new MusicPlatform;
   return platform;
 }
 
@@ -14,3 +17,8 @@ void EnableHeadless() { Platform().headless = true; }
 bool IsHeadless() { return Platform().headless; }
 
 }  // namespace music
+
+signed char FSOUND_SetHWND(HWND window) {
+  music::Platform().window = window;
+  return TRUE;
+}

@@ -1,8 +1,8 @@
 // The music layer's platform state: one record, reached through one accessor.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/win32/win32.h"
@@ -14,7 +14,7 @@ namespace music {
 struct MusicPlatform {
   bool headless = false;
   HWND window = nullptr;
-  SDL_AudioDeviceID device = 0;  // 0 while no device is open
+  std::uint32_t device = 0;  // 0 while no device is open
   int mixRate = 0;
   // Songs that are playing, and the mixer's work buffer: the audio callback reads both,
   // so they change only under the device's lock.
@@ -24,6 +24,14 @@ struct MusicPlatform {
 
 MusicPlatform& Platform();
 
+// Sums every playing song into `out`, `frames` stereo frames of float samples, a work
+// buffer at a time. Called by the audio device, whose lock is then held.
+void MixPlaying(float* out, std::size_t frames);
+
+// Hold off and let go the audio device's callback; only called while a device is open.
+void LockAudio();
+void UnlockAudio();
+
 // Runs change() with the audio callback held off, when a device is open.
 template <typename Change>
 void UnderAudioLock(Change change) {
@@ -32,9 +40,9 @@ void UnderAudioLock(Change change) {
     change();
     return;
   }
-  SDL_LockAudioDevice(platform.device);
+  LockAudio();
   change();
-  SDL_UnlockAudioDevice(platform.device);
+  UnlockAudio();
 }
 
 }  // namespace music

@@ -6,7 +6,7 @@
 namespace music {
 
 std::optional<RenderedSong> RenderSongOnce(const char* file, int rate) {
-  auto decoder = LoadDecoder(file);
+  auto decoder = LoadDecoder(file).decoder;
   if (!decoder || rate <= 0) return std::nullopt;
   RenderedSong song;
   song.channels = decoder->get_num_channels();

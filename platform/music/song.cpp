@@ -1,37 +1,72 @@
 #include "platform/music/song.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <ostream>
-#include <vector>
+
+#include "platform/files/read_file.h"
 
 namespace music {
 
 namespace {
 
-// The decoder writes its warnings to a stream that must outlive every module; one
-// without a buffer discards them.
+// The decoder writes its warnings to a stream that must outlive every module, also those
+// still mixing while the program exits; one without a buffer discards them.
 std::ostream& QuietLog() {
-  static std::ostream quiet(nullptr);
+  static std::ostream& quiet = *new std::ostream(nullptr);
   return quiet;
+}
+
+// Why the decoder refused the bytes, in the user's terms.
+std::string WhyNotASong(const std::vector<unsigned char>& bytes) {
+  try {
+    switch (
+        openmpt::probe_file_header(openmpt::probe_file_header_flags_default2, bytes.data(), bytes.size())) {
+      case openmpt::probe_file_header_result_success:
+        return "a damaged module song";
+      case openmpt::probe_file_header_result_wantmoredata:
+        return "too short for a module song";
+      default:
+        return "not a module song";
+    }
+  } catch (const std::exception&) {
+    return "not a module song";
+  }
 }
 
 }  // namespace
 
-std::unique_ptr<openmpt::module> LoadDecoder(const char* file) {
-  if (file == nullptr) return nullptr;
-  // Reading a folder throws from inside the stream buffer; a bad module throws from the
-  // decoder. Both mean "no song".
-  try {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return nullptr;
-    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad() || bytes.empty()) return nullptr;
-    return std::make_unique<openmpt::module>(bytes, QuietLog());
-  } catch (const std::exception&) {
+std::unique_ptr<openmpt::module> DecodeSong(const std::vector<unsigned char>& bytes, std::string* reason) {
+  if (bytes.empty()) {
+    *reason = "empty file";
     return nullptr;
   }
+  try {
+    return std::make_unique<openmpt::module>(bytes, QuietLog());
+  } catch (const std::bad_alloc&) {
+    *reason = "out of memory";
+  } catch (const std::exception&) {
+    *reason = WhyNotASong(bytes);
+  }
+  return nullptr;
+}
+
+LoadedDecoder LoadDecoder(const char* file) {
+  LoadedDecoder loaded;
+  if (file == nullptr) {
+    loaded.missing = true;
+    loaded.reason = "no song named";
+    return loaded;
+  }
+  files::FileContents contents = files::ReadRegularFile(file, SongSizeLimit);
+  if (!contents.reason.empty()) {
+    loaded.missing = contents.error == ENOENT;
+    loaded.reason = contents.reason;
+    return loaded;
+  }
+  loaded.decoder = DecodeSong(contents.bytes, &loaded.reason);
+  return loaded;
 }
 
 }  // namespace music

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <libopenmpt/libopenmpt.hpp>
 #include <memory>
+#include <string>
+#include <vector>
 
 struct FMUSIC_MODULE {
   std::unique_ptr<openmpt::module> decoder;
@@ -16,7 +18,19 @@ struct FMUSIC_MODULE {
 
 namespace music {
 
-// The module in the file, or null for a missing or unreadable one; logs nothing.
-std::unique_ptr<openmpt::module> LoadDecoder(const char* file);
+// Songs are a few hundred kilobytes; anything past this is not one the program plays.
+constexpr std::size_t SongSizeLimit = std::size_t(64) << 20;
+
+struct LoadedDecoder {
+  std::unique_ptr<openmpt::module> decoder;  // null when the file gave no song
+  bool missing = false;                      // no file of that name
+  std::string reason;                        // why there is no song, when there is none
+};
+
+// The module in a song file of at most SongSizeLimit bytes; logs nothing.
+LoadedDecoder LoadDecoder(const char* file);
+
+// The module in a song file's bytes, or null with the reason.
+std::unique_ptr<openmpt::module> DecodeSong(const std::vector<unsigned char>& bytes, std::string* reason);
 
 }  // namespace music

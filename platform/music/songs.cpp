@@ -1,6 +1,8 @@
 // Loading, playing and freeing songs. A song is only changed under the audio lock while
 // the device could be mixing it.
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 #include "platform/music/music.h"
 #include "platform/music/platform_state.h"
@@ -17,11 +19,19 @@ void RemoveFromPlaying(FMUSIC_MODULE* song) { std::erase(Platform().playing, son
 }  // namespace
 
 FMUSIC_MODULE* FMUSIC_LoadSong(const char* name) {
-  auto decoder = music::LoadDecoder(name);
-  if (!decoder) return nullptr;
-  decoder->set_repeat_count(-1);  // loop for ever
+  music::LoadedDecoder loaded = music::LoadDecoder(name);
+  if (!loaded.decoder) {
+    // A song that is not there is the quiet case; one that is there but cannot play is
+    // worth a line, as the program then runs silent.
+    if (!loaded.missing) {
+      std::fprintf(stderr, "%s: cannot play the song \"%s\": %s\n", program_invocation_short_name, name,
+                   loaded.reason.c_str());
+    }
+    return nullptr;
+  }
+  loaded.decoder->set_repeat_count(-1);  // loop for ever
   auto* song = new FMUSIC_MODULE;
-  song->decoder = std::move(decoder);
+  song->decoder = std::move(loaded.decoder);
   return song;
 }
 

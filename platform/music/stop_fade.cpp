@@ -1,17 +1,11 @@
 #include "platform/music/stop_fade.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 #include "platform/music/platform_state.h"
 #include "platform/music/song.h"
 
 namespace music {
-
-namespace {
-
-constexpr Uint32 LongestWaitMs = 250;  // many audio buffers
 
 bool AnyFading() {
   bool fading = false;
@@ -21,8 +15,6 @@ bool AnyFading() {
   });
   return fading;
 }
-
-}  // namespace
 
 void StartStopFade(FMUSIC_MODULE* song, int mixRate) {
   if (song->stopping) return;
@@ -42,12 +34,6 @@ std::size_t ApplyStopFade(FMUSIC_MODULE* song, float* stereo, std::size_t frames
   }
   song->fadeFramesLeft -= sounding;
   return sounding;
-}
-
-void FinishStopFades() {
-  if (Platform().device == 0) return;
-  const Uint32 start = SDL_GetTicks();
-  while (AnyFading() && SDL_GetTicks() - start < LongestWaitMs) SDL_Delay(1);
 }
 
 }  // namespace music

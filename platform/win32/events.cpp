@@ -85,12 +85,7 @@ bool TranslateEvent(const SDL_Event& event, HWND window, MSG* message) {
     case SDL_KEYUP: {
       WPARAM virtualKey = VirtualKeyOf(event.key.keysym.sym);
       if (virtualKey == 0) return false;
-      bool down = event.type == SDL_KEYDOWN;
-      message->message = down ? WM_KEYDOWN : WM_KEYUP;
-      message->wParam = virtualKey;
-      // Repeat count 1; bit 30: the key was down before; bit 31: it is being released.
-      bool wasDown = !down || event.key.repeat;
-      message->lParam = LPARAM(1) | (wasDown ? LPARAM(1) << 30 : 0) | (down ? 0 : LPARAM(1) << 31);
+      *message = KeyMessage(window, virtualKey, event.type == SDL_KEYDOWN, event.key.repeat != 0);
       return true;
     }
     default:

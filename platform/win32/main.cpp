@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/win32/program_help.h"
+#include "platform/win32/sanitizer_support.h"
 #include "platform/win32/state.h"
 
 namespace {
@@ -36,6 +37,9 @@ int main(int argc, char** argv) {
   }
   char noCommandLine[] = "";
   int status = WinMain(nullptr, nullptr, noCommandLine, SW_SHOWDEFAULT);
-  if (win32::State().videoStarted) SDL_Quit();
+  if (win32::State().videoStarted) {
+    win32::KeepGraphicsDriversForLeakReport();
+    SDL_Quit();
+  }
   return status;
 }

@@ -1,33 +1,8 @@
 // The message queue, dispatching, default processing and the clock.
-#include <SDL.h>
-
 #include <cassert>
 
-#include "platform/win32/sdl_bridge.h"
 #include "platform/win32/state.h"
-
-namespace {
-
-// Moves whatever the window system has reported into the queue, as messages for the
-// program's window. Events that come when no window exists have nobody to go to; the keys
-// that switch the display are acted on here and never reach the queue.
-void TakeSdlEvents() {
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    if (win32::IsDisplayToggle(event)) {
-      const auto& toggle = win32::State().displayToggle;
-      if (event.type == SDL_KEYDOWN && !event.key.repeat && toggle) toggle();
-      continue;
-    }
-    MSG message;
-    HWND window = win32::LastLiveWindow();
-    if (window != nullptr && win32::TranslateEvent(event, window, &message)) {
-      win32::State().queue.push_back(message);
-    }
-  }
-}
-
-}  // namespace
+#include "platform/win32/window_system.h"
 
 BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UINT removeMessage) {
   assert(window == nullptr && filterMin == 0 && filterMax == 0 &&
@@ -38,7 +13,7 @@ BOOL PeekMessageA(MSG* message, HWND window, UINT filterMin, UINT filterMax, UIN
   win32::LayerState& state = win32::State();
   int pass = state.peekPasses++;
   if (state.peekObserver) state.peekObserver(pass);
-  if (!state.headless && state.videoStarted) TakeSdlEvents();
+  if (!state.headless) win32::TakeSystemEvents();
   bool remove = (removeMessage & PM_REMOVE) != 0;
   if (!state.queue.empty()) {
     *message = state.queue.front();
@@ -79,8 +54,18 @@ void PostQuitMessage(int exitCode) {
   state.quitCode = exitCode;
 }
 
+namespace win32 {
+
+MSG KeyMessage(HWND window, WPARAM virtualKey, bool down, bool repeat) {
+  bool wasDown = !down || repeat;
+  LPARAM lParam = LPARAM(1) | (wasDown ? LPARAM(1) << 30 : 0) | (down ? 0 : LPARAM(1) << 31);
+  return MSG{window, UINT(down ? WM_KEYDOWN : WM_KEYUP), virtualKey, lParam, GetTickCount(), {0, 0}};
+}
+
+}  // namespace win32
+
 DWORD GetTickCount() {
   win32::LayerState& state = win32::State();
   if (state.headless) return state.testClock;
-  return DWORD(SDL_GetTicks());
+  return win32::SystemTicks();
 }

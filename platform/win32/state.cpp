@@ -1,12 +1,6 @@
 #include "platform/win32/state.h"
 
-#include <SDL.h>
-
 #include <cassert>
-#include <cerrno>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 
 #include "platform/win32/headless.h"
 #include "platform/win32/sdl_bridge.h"
@@ -31,44 +25,6 @@ bool IsLiveWindow(HWND window) {
     if (record.get() == window) return !record->destroyed;
   }
   return false;
-}
-
-void StopWithMessage(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
-  std::exit(1);
-}
-
-namespace {
-
-// The video drivers that can show a window here. SDL would otherwise fall back to its
-// invisible off-screen driver when no screen is reachable, and the program would run
-// unseen; naming the drivers also keeps the libraries of unusable ones quiet.
-std::string ScreenDrivers() {
-  std::string drivers;
-  auto add = [&](const char* driver) { drivers += (drivers.empty() ? "" : ",") + std::string(driver); };
-  if (std::getenv("DISPLAY") != nullptr) add("x11");
-  if (std::getenv("WAYLAND_DISPLAY") != nullptr) add("wayland");
-  if (std::filesystem::exists("/dev/dri")) add("KMSDRM");
-  return drivers;
-}
-
-}  // namespace
-
-void StartVideo() {
-  LayerState& state = State();
-  if (state.headless || state.videoStarted) return;
-  const char* display = std::getenv("DISPLAY");
-  std::string where = std::string("DISPLAY=") + (display ? display : "(unset)");
-  if (std::getenv("SDL_VIDEODRIVER") == nullptr) {  // a driver the user names is the user's choice
-    std::string drivers = ScreenDrivers();
-    if (drivers.empty())
-      StopWithMessage("cannot open the screen: no X server or Wayland display is named (" + where + ")");
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
-  }
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-    StopWithMessage("cannot open the screen (" + where + "): " + SDL_GetError());
-  }
-  state.videoStarted = true;
 }
 
 void EnableHeadless() { State().headless = true; }
@@ -100,7 +56,11 @@ int CursorCounter() { return State().cursorCounter; }
 
 void Reset() {
   LayerState& state = State();
-  assert(state.headless && "win32::Reset is for headless runs: call win32::EnableHeadless first");
+  for (const auto& window : state.windows) {
+    assert((state.headless || window->destroyed) &&
+           "win32::Reset: destroy every window first, or run headless (win32::EnableHeadless)");
+    (void)window;
+  }
   state.classes.clear();
   state.windows.clear();
   state.queue.clear();

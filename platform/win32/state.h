@@ -66,7 +66,12 @@ LayerState& State();
 HWND LastLiveWindow();
 bool IsLiveWindow(HWND window);
 
-// Starts SDL's video system once; stops the program with a message when it cannot.
-void StartVideo();
+// The message the window system posts for a key going down or up: WM_KEYDOWN or WM_KEYUP
+// with the virtual-key code; lParam holds the repeat count 1, bit 30 set when the key was
+// down before, bit 31 set when it is being released.
+MSG KeyMessage(HWND window, WPARAM virtualKey, bool down, bool repeat);
+
+// From now on a lost connection to the X server stops the program with a message.
+void WatchForLostScreen();
 
 }  // namespace win32

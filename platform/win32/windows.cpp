@@ -1,8 +1,7 @@
 // Classes, windows, screen metrics, stock objects and the cursor counter.
-#include <SDL.h>
-
 #include "platform/win32/sdl_bridge.h"
 #include "platform/win32/state.h"
+#include "platform/win32/window_system.h"
 
 namespace {
 
@@ -41,14 +40,7 @@ HWND CreateWindowExA(DWORD /*exStyle*/, LPCSTR className, LPCSTR windowName, DWO
   window->width = width;
   window->height = height;
   window->windowProc = windowProc;
-  if (!state.headless) {
-    win32::StartVideo();
-    Uint32 flags = SDL_WINDOW_HIDDEN | ((style & WS_POPUP) ? SDL_WINDOW_BORDERLESS : 0);
-    window->sdlWindow = SDL_CreateWindow(window->title.c_str(), x, y, width, height, flags);
-    if (window->sdlWindow == nullptr) {
-      win32::StopWithMessage(std::string("cannot open a window: ") + SDL_GetError());
-    }
-  }
+  if (!state.headless) win32::OpenSystemWindow(*window);
   state.windows.push_back(std::move(window));
   HWND created = state.windows.back().get();
   if (state.windowCreatedObserver) state.windowCreatedObserver(created);
@@ -59,7 +51,7 @@ BOOL ShowWindow(HWND window, int /*showCommand*/) {
   if (!win32::IsLiveWindow(window)) return FALSE;
   BOOL wasVisible = window->visible;
   window->visible = true;
-  if (window->sdlWindow) SDL_ShowWindow(window->sdlWindow);
+  if (!win32::State().headless) win32::ShowSystemWindow(*window);
   return wasVisible;
 }
 
@@ -69,8 +61,7 @@ BOOL UpdateWindow(HWND window) { return win32::IsLiveWindow(window); }
 BOOL DestroyWindow(HWND window) {
   if (!win32::IsLiveWindow(window)) return FALSE;
   window->windowProc(window, WM_DESTROY, 0, 0);
-  if (window->sdlWindow) SDL_DestroyWindow(window->sdlWindow);
-  window->sdlWindow = nullptr;
+  if (!win32::State().headless) win32::CloseSystemWindow(*window);
   window->visible = false;
   window->destroyed = true;
   return TRUE;
@@ -80,15 +71,7 @@ int GetSystemMetrics(int index) {
   win32::LayerState& state = win32::State();
   int width = state.testScreenWidth;
   int height = state.testScreenHeight;
-  if (!state.headless) {
-    win32::StartVideo();
-    SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) {
-      win32::StopWithMessage(std::string("cannot read the desktop's size: ") + SDL_GetError());
-    }
-    width = desktop.w;
-    height = desktop.h;
-  }
+  if (!state.headless) win32::DesktopSize(&width, &height);
   if (index == SM_CXSCREEN) return width;
   if (index == SM_CYSCREEN) return height;
   return 0;
@@ -105,10 +88,7 @@ HGDIOBJ GetStockObject(int object) { return object == BLACK_BRUSH ? &blackBrush 
 int ShowCursor(BOOL show) {
   win32::LayerState& state = win32::State();
   state.cursorCounter += show ? 1 : -1;
-  if (!state.headless) {
-    win32::StartVideo();
-    SDL_ShowCursor(state.cursorCounter >= 0 ? SDL_ENABLE : SDL_DISABLE);
-  }
+  if (!state.headless) win32::ShowSystemCursor(state.cursorCounter >= 0);
   return state.cursorCounter;
 }
 

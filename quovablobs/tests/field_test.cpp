@@ -132,5 +132,18 @@ TEST(Field, FrameCountAdvancesOnePerFrame) {
   ShutdownBlobs();
 }
 
+// After 2^31 - 1 frames the count wraps to the most negative, a defined step (the
+// sanitizer build stops on a signed overflow), and the frames go on from there.
+TEST(Field, FrameCountWrapsAfterTheLargest) {
+  StartHeadless();
+  InitBlobs();
+  RunState = 1;
+  FrameCount = INT_MAX;
+  RenderFrame();
+  EXPECT_EQ(FrameCount, INT_MIN);
+  ShutdownBlobs();
+  for (std::int32_t frame : {INT_MAX, INT_MIN}) EXPECT_EQ(DrawFrame(frame).field, ReferenceField(frame));
+}
+
 }  // namespace
 }  // namespace quovablobs

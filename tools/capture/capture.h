@@ -49,8 +49,23 @@ int RunCaptures(const std::string& prefix, const Arguments& arguments,
 // 8-bit RGB PNG; returns an empty string or what went wrong.
 std::string WritePng(const std::string& path, const Image& image);
 
-// The frames as a grid of half-size thumbnails, each labelled with its number.
-Image MakeSheet(const std::vector<std::pair<std::int64_t, Image>>& frames);
+// Frames as a grid of half-size thumbnails in rows of five, each labelled with its number.
+// Every frame is scaled into its place as it is added, so a sheet of thousands of frames
+// holds only itself.
+class Sheet {
+ public:
+  explicit Sheet(std::size_t frameCount);  // the number of frames that will be added
+  void Add(std::int64_t number, const Image& frame);
+  const Image& image() const { return image_; }
+
+ private:
+  int count_;
+  int added_ = 0;
+  int columns_ = 1;
+  int thumbWidth_ = 1;
+  int thumbHeight_ = 1;
+  Image image_;
+};
 
 // Prints "capture: <message>" on standard error and returns exit status 2.
 int UsageError(const std::string& message);

@@ -52,7 +52,7 @@ int RunCaptures(const std::string& prefix, const Arguments& arguments,
     std::filesystem::create_directories(arguments.pngDirectory, error);
     if (error) return Failure("cannot make the folder " + arguments.pngDirectory + ": " + error.message());
   }
-  std::vector<std::pair<std::int64_t, Image>> sheetFrames;
+  Sheet sheet(arguments.numbers.size());
   for (std::int64_t number : arguments.numbers) {
     Image image = render(number);
     std::printf("%" PRId64 " %016" PRIx64 "\n", number, HashOf(image));
@@ -61,10 +61,10 @@ int RunCaptures(const std::string& prefix, const Arguments& arguments,
       std::string problem = WritePng(arguments.pngDirectory + "/" + PngName(prefix, number), image);
       if (!problem.empty()) return Failure(problem);
     }
-    if (!arguments.sheetFile.empty()) sheetFrames.emplace_back(number, std::move(image));
+    if (!arguments.sheetFile.empty()) sheet.Add(number, image);
   }
   if (!arguments.sheetFile.empty()) {
-    std::string problem = WritePng(arguments.sheetFile, MakeSheet(sheetFrames));
+    std::string problem = WritePng(arguments.sheetFile, sheet.image());
     if (!problem.empty()) return Failure(problem);
   }
   return 0;

@@ -1,5 +1,5 @@
 // A contact sheet: half-size thumbnails in rows, each with its number underneath, drawn
-// in a small digit font of its own.
+// in a small digit font of its own. Each frame is drawn into it as it comes.
 #include <algorithm>
 #include <string>
 
@@ -51,31 +51,27 @@ display::PixelRect RectOf(Image& image, int left, int top, int width, int height
 
 }  // namespace
 
-Image MakeSheet(const std::vector<std::pair<std::int64_t, Image>>& frames) {
-  int thumbWidth = 1;
-  int thumbHeight = 1;
-  for (const auto& [number, frame] : frames) {
-    thumbWidth = std::max(thumbWidth, frame.width / 2);
-    thumbHeight = std::max(thumbHeight, frame.height / 2);
-  }
-  int count = int(frames.size());
-  int columns = std::max(1, std::min(count, Columns));
-  int rows = std::max(1, (count + columns - 1) / columns);
-  Image sheet;
-  sheet.width = Gap + columns * (thumbWidth + Gap);
-  sheet.height = Gap + rows * (thumbHeight + LabelHeight + Gap);
-  sheet.pixels.assign(std::size_t(sheet.width) * sheet.height, Background);
+Sheet::Sheet(std::size_t frameCount) : count_(int(frameCount)) {}
 
-  for (int i = 0; i < count; ++i) {
-    const auto& [number, frame] = frames[std::size_t(i)];
-    int left = Gap + (i % columns) * (thumbWidth + Gap);
-    int top = Gap + (i / columns) * (thumbHeight + LabelHeight + Gap);
-    Image source = frame;  // the scaler takes writable memory
-    display::ScaleNearest(RectOf(source, 0, 0, source.width, source.height),
-                          RectOf(sheet, left, top, thumbWidth, thumbHeight));
-    DrawNumber(&sheet, left, top + thumbHeight + Gap / 2, std::to_string(number));
+void Sheet::Add(std::int64_t number, const Image& frame) {
+  if (added_ == 0) {
+    // The frames of one run share a size; the first one sets the grid.
+    thumbWidth_ = std::max(1, frame.width / 2);
+    thumbHeight_ = std::max(1, frame.height / 2);
+    columns_ = std::max(1, std::min(count_, Columns));
+    const int rows = std::max(1, (count_ + columns_ - 1) / columns_);
+    image_.width = Gap + columns_ * (thumbWidth_ + Gap);
+    image_.height = Gap + rows * (thumbHeight_ + LabelHeight + Gap);
+    image_.pixels.assign(std::size_t(image_.width) * image_.height, Background);
   }
-  return sheet;
+  const int left = Gap + (added_ % columns_) * (thumbWidth_ + Gap);
+  const int top = Gap + (added_ / columns_) * (thumbHeight_ + LabelHeight + Gap);
+  // The scaler's rectangles hold writable memory; it only ever reads its source.
+  Image& source = const_cast<Image&>(frame);
+  display::ScaleNearest(RectOf(source, 0, 0, source.width, source.height),
+                        RectOf(image_, left, top, thumbWidth_, thumbHeight_));
+  DrawNumber(&image_, left, top + thumbHeight_ + Gap / 2, std::to_string(number));
+  ++added_;
 }
 
 }  // namespace capture

@@ -120,7 +120,7 @@ TEST_F(DiskAudio, SongLoopsPastItsEnd) {
   const auto once = music::RenderSongOnce(SHIPPED_SONG, Rate);
   ASSERT_TRUE(once.has_value());
   const std::size_t songFrames = once->stereo.size() / 2;
-  auto looping = music::LoadDecoder(SHIPPED_SONG);
+  auto looping = music::LoadDecoder(SHIPPED_SONG).decoder;
   ASSERT_NE(looping, nullptr);
   looping->set_repeat_count(-1);
   std::vector<float> expected(2 * (songFrames + 3 * Rate));

@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,12 +110,10 @@ TEST_F(Files, PngKeepsEveryPixelsRedGreenAndBlue) {
 }
 
 TEST(Sheet, HalfSizeThumbnailsInRowsOfFiveWithTheirNumbers) {
-  std::vector<std::pair<std::int64_t, capture::Image>> frames;
-  for (int i = 0; i < 7; ++i) {
-    frames.emplace_back(i * 111,
-                        capture::Image{40, 20, std::vector<std::uint32_t>(800, std::uint32_t(0x0000FF + i))});
-  }
-  capture::Image sheet = capture::MakeSheet(frames);
+  capture::Sheet drawn(7);
+  for (int i = 0; i < 7; ++i)
+    drawn.Add(i * 111, capture::Image{40, 20, std::vector<std::uint32_t>(800, std::uint32_t(0x0000FF + i))});
+  const capture::Image& sheet = drawn.image();
   EXPECT_EQ(sheet.width, 8 + 5 * (20 + 8));
   EXPECT_EQ(sheet.height, 8 + 2 * (10 + 15 + 8 + 8));
   auto at = [&](int x, int y) { return sheet.pixels[std::size_t(y) * sheet.width + x]; };
@@ -156,6 +158,54 @@ TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
 
   EXPECT_NE(std::system((std::string(CAPTURE_PATH) + " blobs --frames 1..x 2>/dev/null").c_str()), 0);
   EXPECT_NE(std::system((std::string(CAPTURE_PATH) + " nothing 2>/dev/null").c_str()), 0);
+}
+
+// Peak resident memory of one run of the tool, in bytes; -1 when it failed.
+long PeakResidentBytes(const std::vector<std::string>& arguments) {
+  const pid_t child = fork();
+  if (child == 0) {
+    // The sanitizer build keeps freed blocks in quarantine, where they would count too.
+    const char* options = std::getenv("ASAN_OPTIONS");
+    setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":quarantine_size_mb=0").c_str(), 1);
+    if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
+    std::vector<char*> argv{const_cast<char*>(CAPTURE_PATH)};
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(CAPTURE_PATH, argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+  return usage.ru_maxrss * 1024;
+}
+
+// A sheet of many frames holds the sheet, not the frames: 100 blob frames are 123 MB,
+// their sheet 36 MB.
+TEST_F(Files, CaptureSheetOfManyFramesKeepsOnlyTheSheet) {
+  const long sheetBytes = long(8 + 5 * (320 + 8)) * (8 + 20 * (240 + 15 + 8 + 8)) * 4;
+  const long peak = PeakResidentBytes({"blobs", "--frames", "0..99", "--sheet", directory + "/sheet.png"});
+  ASSERT_GT(peak, 0) << "capture failed";
+  EXPECT_LT(peak, sheetBytes + (64l << 20)) << "peak " << (peak >> 20) << " MiB";
+  EXPECT_EQ(ReadPng(directory + "/sheet.png").height, 8 + 20 * (240 + 15 + 8 + 8));
+}
+
+// The intro's start-up in a data folder where a picture's name is a folder's: the message
+// names the picture and says why, as the program's own does.
+TEST_F(Files, CaptureIntroNamesAPictureItCannotLoad) {
+  for (const auto& entry : std::filesystem::directory_iterator(DATA_DIR))
+    std::filesystem::copy_file(entry.path(), directory + "/" + entry.path().filename().string());
+  std::filesystem::remove(directory + "/glim1.jpg");
+  std::filesystem::create_directory(directory + "/glim1.jpg");
+  const std::string command =
+      std::string(CAPTURE_PATH) + " intro --data " + directory + " --ticks 0 2>" + directory + "/errors";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream errors(directory + "/errors");
+  const std::string text{std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(text,
+            "capture: cannot load the picture \"glim1.jpg\" (looked in " + directory + "): Is a directory\n");
 }
 
 }  // namespace

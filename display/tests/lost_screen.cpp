@@ -1,0 +1,61 @@
+#include "display/tests/lost_screen.h"
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "display/tests/real_window.h"
+
+namespace realwindow {
+
+LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder,
+                              const std::map<std::string, std::string>& environment, const std::string& title,
+                              int running, int signal) {
+  PrivateScreen screen(1024, 768);
+  LostScreen lost;
+  lost.display = screen.Name();
+  if (lost.display.empty()) return lost;
+  Program program(path, folder, environment);
+  // Running means drawing: start-up is over once the window shows anything but black.
+  // The window is looked up each time, as making the renderer can make it anew.
+  for (int attempt = 0; attempt < 300 && !lost.windowShown; ++attempt) {
+    const std::string window = program.WaitForWindow(title, 1);
+    const std::optional<Screenshot> shot = window.empty() ? std::nullopt : TakeScreenshot(window);
+    for (std::size_t i = 0; shot && i < shot->pixels.size() && !lost.windowShown; ++i)
+      lost.windowShown = shot->pixels[i] != 0;
+    if (!lost.windowShown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(running));
+  screen.Kill(signal);
+  lost.status = program.WaitForExit(30);
+  lost.errors = program.Errors();
+  return lost;
+}
+
+std::string ProblemsLosingTheScreen(const std::string& path, const std::string& folder,
+                                    const std::map<std::string, std::string>& environment,
+                                    const std::string& title, int runs) {
+  const std::string program = path.substr(path.rfind('/') + 1);
+  std::string problems;
+  for (int run = 0; run < runs; ++run) {
+    const LostScreen lost = LoseTheScreenUnder(path, folder, environment, title, run * 97 % 1000,
+                                               run % 2 == 0 ? SIGKILL : SIGTERM);
+    const std::string expected =
+        program + ": lost the connection to the screen (DISPLAY=" + lost.display + ")\n";
+    const std::string said = "run " + std::to_string(run) + ": ";
+    if (lost.display.empty())
+      problems += said + "Xvfb did not start\n";
+    else if (!lost.windowShown)
+      problems += said + "no frame showed; errors: " + lost.errors;
+    else if (!lost.status)
+      problems += said + "still running 30 s after the screen went\n";
+    else if (*lost.status != 1 || lost.errors != expected)
+      problems += said + "status " + std::to_string(*lost.status) + ", errors: \"" + lost.errors + "\"\n";
+  }
+  return problems;
+}
+
+}  // namespace realwindow
