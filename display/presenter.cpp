@@ -2,14 +2,21 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "display/fit.h"
+#include "display/renderer_choice.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/sdl_bridge.h"
 
 namespace {
+
+std::int64_t Microseconds(std::chrono::steady_clock::time_point t) {
+  return std::chrono::duration_cast<std::chrono::microseconds>(t.time_since_epoch()).count();
+}
 
 [[noreturn]] void Stop(const std::string& what) { win32::StopWithMessage(what + ": " + SDL_GetError()); }
 
@@ -31,10 +38,10 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
   }
 
   // The renderer first: making it can recreate the window, at its old place and size.
-  renderer = SDL_CreateRenderer(window, -1, settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  renderer = display::CreateCheapestRenderer(window, settings.vsync);
   if (renderer == nullptr) Stop("cannot draw into the window");
-  texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, width, height);
-  if (texture == nullptr) Stop("cannot make the frame texture");
+  StartPacing();
+  drawing = new display::FrameDrawing(renderer, width, height);
 
   if (wantFullScreen && !settings.windowed) {
     ShowFullScreen();
@@ -52,8 +59,7 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
 
 VornGFX::Presenter::~Presenter() {
   win32::SetDisplayToggle(nullptr);
-  SDL_DestroyTexture(enlargement);
-  SDL_DestroyTexture(texture);
+  delete drawing;
   SDL_DestroyRenderer(renderer);
 }
 
@@ -85,36 +91,23 @@ void VornGFX::Presenter::ShowWindowed() {
 }
 
 void VornGFX::Presenter::Present(const IDirectDrawSurface7& frame) {
-  SDL_UpdateTexture(texture, nullptr, frame.bits, frame.pitch);
-  int outputWidth = 0;
-  int outputHeight = 0;
-  SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
-  const display::ScalePlan plan = display::PlanScaling(frame.width, frame.height, outputWidth, outputHeight,
-                                                       settings.filter, settings.scale);
-
-  SDL_Texture* source = texture;
-  if (plan.wholeFactor > 1) {
-    if (enlargementFactor != plan.wholeFactor) {
-      SDL_DestroyTexture(enlargement);
-      enlargement = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                      frame.width * plan.wholeFactor, frame.height * plan.wholeFactor);
-      enlargementFactor = enlargement != nullptr ? plan.wholeFactor : 0;
-      if (enlargement != nullptr) SDL_SetTextureScaleMode(enlargement, SDL_ScaleModeLinear);
-    }
-    // Where the renderer cannot enlarge into a texture, linear scaling alone still fills the screen.
-    if (enlargement != nullptr && SDL_SetRenderTarget(renderer, enlargement) == 0) {
-      SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
-      SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-      SDL_SetRenderTarget(renderer, nullptr);
-      source = enlargement;
-    }
+  drawing->Draw(frame, settings);
+  if (pacing) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::int64_t at = pacing->PresentTime(Microseconds(now));
+    std::this_thread::sleep_until(now + std::chrono::microseconds(at - Microseconds(now)));
   }
-  if (source == texture) {
-    SDL_SetTextureScaleMode(texture, plan.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  }
-  SDL_Rect destination{plan.place.x, plan.place.y, plan.place.width, plan.place.height};
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderClear(renderer);
-  SDL_RenderCopy(renderer, source, nullptr, &destination);
   SDL_RenderPresent(renderer);
+}
+
+void VornGFX::Presenter::StartPacing() {
+  SDL_RendererInfo info;
+  // The software renderer takes the vertical-sync flag but shows its surface at once.
+  const bool rendererWaits = SDL_GetRendererInfo(renderer, &info) == 0 &&
+                             (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+                             !(info.flags & SDL_RENDERER_SOFTWARE);
+  if (!settings.vsync || rendererWaits) return;
+  SDL_DisplayMode mode;
+  const int rate = SDL_GetCurrentDisplayMode(settings.monitor, &mode) == 0 ? mode.refresh_rate : 0;
+  pacing.emplace(display::RefreshInterval(rate));
 }

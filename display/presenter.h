@@ -2,12 +2,15 @@
 // window's size as the settings say, and switches between full screen and a window.
 #pragma once
 
+#include <optional>
+
 #include "display/VornGFX.h"
+#include "display/frame_drawing.h"
+#include "display/frame_pacing.h"
 #include "display/settings.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
-struct SDL_Texture;
 
 struct VornGFX::Presenter {
   // Takes the window that the program created last; stops the program with a message
@@ -23,14 +26,16 @@ struct VornGFX::Presenter {
   // Window: the frame's size, centred, with a border, resizable.
   void ShowFullScreen();
   void ShowWindowed();
+  // Paces the presents to the display's rate when vertical sync is wanted and the
+  // renderer does not wait for it itself.
+  void StartPacing();
 
   display::Settings settings;
   SDL_Window* window = nullptr;  // the program's, not ours to destroy
   SDL_Renderer* renderer = nullptr;
-  SDL_Texture* texture = nullptr;      // the frame, as it is
-  SDL_Texture* enlargement = nullptr;  // the frame at a whole multiple of its size, for sharp scaling
-  int enlargementFactor = 0;
+  display::FrameDrawing* drawing = nullptr;  // owned; made by the constructor
   int frameWidth = 0;
   int frameHeight = 0;
   bool fullScreen = false;
+  std::optional<display::FramePacing> pacing;  // when presents are paced here
 };

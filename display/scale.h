@@ -23,6 +23,15 @@ constexpr int NearestSource(int index, int sourceSize, int destinationSize) {
   return int(((2 * std::int64_t(index) + 1) * sourceSize) / (2 * std::int64_t(destinationSize)));
 }
 
+// The first destination row (or column) whose source row is `sourceIndex` or later, so
+// that source rows [a, b) reach destination rows [FirstTaking(a), FirstTaking(b)).
+constexpr int FirstTaking(int sourceIndex, int sourceSize, int destinationSize) {
+  int index = int(std::int64_t(sourceIndex) * destinationSize / sourceSize);
+  while (index > 0 && NearestSource(index - 1, sourceSize, destinationSize) >= sourceIndex) --index;
+  while (index < destinationSize && NearestSource(index, sourceSize, destinationSize) < sourceIndex) ++index;
+  return index;
+}
+
 // Fills columns [firstColumn, endColumn) and rows [firstRow, endRow) of `destination`
 // (in its own coordinates) from the whole of `source`; the rest of it, which the caller
 // may have clipped away, is not touched. The rectangles must not overlap.

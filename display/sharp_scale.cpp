@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/vector_clones.h"
+
 namespace display {
 
 SharpScaler::SharpScaler(int frameWidth, int frameHeight, int outputWidth, int outputHeight)
@@ -14,6 +16,13 @@ SharpScaler::SharpScaler(int frameWidth, int frameHeight, int outputWidth, int o
                       (placement_.height + frameHeight - 1) / frameHeight});
   columns_ = Taps(frameWidth, factor_, placement_.width);
   rows_ = Taps(frameHeight, factor_, placement_.height);
+  // Each byte's weights for filtering across; the top byte of a pixel weighs nothing.
+  for (const Tap& column : columns_) {
+    for (int byte = 0; byte < 4; ++byte) {
+      leftWeights_.push_back(std::uint16_t(byte < 3 ? 256 - column.weight : 0));
+      rightWeights_.push_back(std::uint16_t(byte < 3 ? column.weight : 0));
+    }
+  }
 }
 
 // Linear filtering samples the enlarged picture (size M = factor * frameSize) at the
@@ -43,27 +52,38 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int frameSize, int factor, int f
 
 namespace {
 
+VECTOR_CLONES void BlendAcross(const std::uint8_t* __restrict left, const std::uint8_t* __restrict right,
+                               const std::uint16_t* __restrict lw, const std::uint16_t* __restrict rw,
+                               std::uint16_t* __restrict across, std::size_t bytes) {
+  for (std::size_t i = 0; i < bytes; ++i) across[i] = std::uint16_t(left[i] * lw[i] + right[i] * rw[i]);
+}
+
 // A frame row filtered across: per output column, the pixel's four bytes (blue, green,
 // red, 0) each as (256 - wx) * left + wx * right, kept unrounded so that filtering down
-// then gives exactly the rounded two-way blend.
+// then gives exactly the rounded two-way blend. The two pixels of every column are
+// gathered first, so that the blend runs over plain byte arrays, which vectorise.
 void FilterAcross(const std::uint8_t* row, const std::vector<SharpScaler::Tap>& columns,
-                  std::uint16_t* across) {
-  for (const SharpScaler::Tap& column : columns) {
-    const std::uint8_t* left = row + 4 * column.first;
-    const std::uint8_t* right = row + 4 * column.second;
-    const std::uint32_t wx = std::uint32_t(column.weight);
-    for (int byte = 0; byte < 3; ++byte)
-      across[byte] = std::uint16_t(left[byte] * (256 - wx) + right[byte] * wx);
-    across[3] = 0;
-    across += 4;
+                  const std::vector<std::uint16_t>& leftWeights,
+                  const std::vector<std::uint16_t>& rightWeights, std::uint32_t* __restrict lefts,
+                  std::uint32_t* __restrict rights, std::uint16_t* __restrict across) {
+  const auto* pixels = reinterpret_cast<const std::uint32_t*>(row);
+  const std::size_t count = columns.size();
+  for (std::size_t c = 0; c < count; ++c) {
+    lefts[c] = pixels[columns[c].first];
+    rights[c] = pixels[columns[c].second];
   }
+  const auto* __restrict left = reinterpret_cast<const std::uint8_t*>(lefts);
+  const auto* __restrict right = reinterpret_cast<const std::uint8_t*>(rights);
+  const std::uint16_t* lw = leftWeights.data();
+  const std::uint16_t* rw = rightWeights.data();
+  BlendAcross(left, right, lw, rw, across, 4 * count);
 }
 
 // One output row from two rows filtered across, weighted (256 - wy, wy) and rounded; the
 // bytes land in pixel order.
 // The pointers never overlap; saying so lets the compiler vectorise the loop.
-void FilterDown(const std::uint16_t* __restrict upper, const std::uint16_t* __restrict lower,
-                std::uint32_t wy, std::size_t bytes, std::uint8_t* __restrict out) {
+VECTOR_CLONES void FilterDown(const std::uint16_t* __restrict upper, const std::uint16_t* __restrict lower,
+                              std::uint32_t wy, std::size_t bytes, std::uint8_t* __restrict out) {
   for (std::size_t i = 0; i < bytes; ++i) {
     out[i] = std::uint8_t((upper[i] * (256 - wy) + lower[i] * wy + 32768) >> 16);
   }
@@ -79,12 +99,14 @@ void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std:
   std::vector<std::uint16_t> filtered[2] = {std::vector<std::uint16_t>(bytes),
                                             std::vector<std::uint16_t>(bytes)};
   int filteredRow[2] = {-1, -1};
+  std::vector<std::uint32_t> lefts(columns_.size()), rights(columns_.size());
   auto filteredAcross = [&](int row) -> const std::uint16_t* {
     for (int i = 0; i < 2; ++i) {
       if (filteredRow[i] == row) return filtered[i].data();
     }
     const int i = filteredRow[0] < filteredRow[1] ? 0 : 1;  // rows only move down
-    FilterAcross(frame + std::intptr_t(row) * framePitch, columns_, filtered[i].data());
+    FilterAcross(frame + std::intptr_t(row) * framePitch, columns_, leftWeights_, rightWeights_, lefts.data(),
+                 rights.data(), filtered[i].data());
     filteredRow[i] = row;
     return filtered[i].data();
   };

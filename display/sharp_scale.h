@@ -43,6 +43,8 @@ class SharpScaler {
   int factor_;
   std::vector<Tap> columns_;
   std::vector<Tap> rows_;
+  std::vector<std::uint16_t> leftWeights_;   // per byte of an output row: 256 - wx, 0 for the top byte
+  std::vector<std::uint16_t> rightWeights_;  // wx, 0 for the top byte
 };
 
 }  // namespace display

@@ -44,6 +44,11 @@ void VornGFX::ClearSurf(std::uint8_t red, std::uint8_t green, std::uint8_t blue,
 
 void VornGFX::ClearSurf(std::uint32_t colour, IDirectDrawSurface7* surface) {
   assert(!surface->locked && "ClearSurf: the surface is locked; UnLock it before clearing it");
+  if (colour == 0) {
+    // Rows follow each other in one block, so black is one fill of it, padding and all.
+    std::memset(surface->bits, 0, std::size_t(surface->pitch) * surface->height);
+    return;
+  }
   for (int y = 0; y < surface->height; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(surface->bits + std::intptr_t(y) * surface->pitch);
     std::fill(row, row + surface->width, colour);

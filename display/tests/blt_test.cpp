@@ -68,6 +68,11 @@ TEST_F(Blt, RectanglesFollowTheNearestNeighbourRule) {
       {"odd sizes both ways", 7, 5, {0, 0, 7, 5}, 23, 3, {1, 1, 24, 4}},
       {"partly off every edge", 40, 30, {0, 0, 40, 30}, 50, 40, {-13, -7, 67, 53}},
       {"one pixel stretched", 3, 3, {1, 1, 2, 2}, 9, 9, {2, 2, 8, 7}},
+      // Kept column plans must follow each change of sizes and of the columns written.
+      {"twice, from an odd column", 13, 7, {0, 0, 13, 7}, 40, 20, {-3, 1, 23, 15}},
+      {"enlarged in blocks up to the row's end", 37, 5, {0, 0, 37, 5}, 101, 11, {0, 0, 101, 11}},
+      {"the same sizes, other columns", 37, 5, {0, 0, 37, 5}, 101, 11, {-5, 0, 96, 11}},
+      {"the same sizes, another source window", 37, 5, {3, 1, 37, 5}, 101, 11, {0, 0, 101, 11}},
   };
   for (const BltCase& c : cases) {
     SCOPED_TRACE(c.what);

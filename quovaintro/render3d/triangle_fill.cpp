@@ -63,10 +63,11 @@ void FillTriangle(const MeshFace& face, std::int32_t* spanMinX, std::int32_t* sp
 
   const std::int64_t top = std::int32_t(std::min({p0.y, p1.y, p2.y}));
   const std::int64_t bottom = std::min<std::int64_t>(top + height, ScreenRows - 1);
+  const std::uint32_t colour = display::Pack(face.colour[0], face.colour[1], face.colour[2]);
   for (std::int64_t row = std::max<std::int64_t>(top, 0); row <= bottom; ++row) {
-    for (std::int32_t x = spanMinX[row]; x < spanMaxX[row]; ++x) {
-      display::PutPixel(std::uint16_t(x), std::uint16_t(row), face.colour[0], face.colour[1], face.colour[2],
-                        bits, pitch);
-    }
+    // Span ends lie in 0 .. 800: a row's pixels in one fill.
+    if (spanMinX[row] >= spanMaxX[row]) continue;
+    auto* pixels = reinterpret_cast<std::uint32_t*>(bits + row * pitch);
+    std::fill(pixels + spanMinX[row], pixels + spanMaxX[row], colour);
   }
 }

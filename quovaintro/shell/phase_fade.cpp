@@ -1,5 +1,6 @@
 // Ticks 201-249: the invitation picture fades to black in 49 steps, from weight 0.98 down
 // to 0.02, blended with the black BlankSurf.
+#include "quovaintro/effects/channel_blend.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/picture_blend.h"
 #include "quovaintro/shell/program_state.h"
@@ -10,7 +11,7 @@ void FadeInvite(DWORD t) {
 
   Gfx->ClearSurf(0, 0, 0, BlankSurf);
   // a * w in single precision, b * (1 - w) and the sum in double.
-  BlendPictures(InviteSurf, BlankSurf, FadeSurf, [weight, complement](std::uint8_t a, std::uint8_t b) {
-    return std::uint8_t(double(float(a) * weight) + double(b) * complement);
-  });
+  BlendPictures(InviteSurf, BlankSurf, FadeSurf,
+                [weight, complement](const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out,
+                                     int count) { effects::FadeRow(a, b, out, count, weight, complement); });
 }

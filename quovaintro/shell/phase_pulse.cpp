@@ -2,6 +2,7 @@
 // weight swinging between 1 and 0 every 8 pi ticks.
 #include <cmath>
 
+#include "quovaintro/effects/channel_blend.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/picture_blend.h"
 #include "quovaintro/shell/program_state.h"
@@ -11,8 +12,8 @@ void PulseGlims(DWORD t) {
   IDirectDrawSurface7* const partner = t <= 507 ? Glim3Surf : Glim1Surf;
 
   // b + (a - b) * w lies between a and b, so it needs no clamp.
-  BlendPictures(Glim2Surf, partner, PulseSurf, [weight](std::uint8_t a, std::uint8_t b) {
-    const int difference = int{a} - int{b};
-    return std::uint8_t(b + int(float(difference) * weight));
-  });
+  BlendPictures(Glim2Surf, partner, PulseSurf,
+                [weight](const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count) {
+                  effects::PulseRow(a, b, out, count, weight);
+                });
 }

@@ -6,34 +6,33 @@
 
 #include "quovaintro/shell/locked_pixels.h"
 #include "quovaintro/shell/program_state.h"
+#include "quovaintro/shell/rows_onto_screen.h"
 
-// Locks a, b and the result in this order, sets every pixel of the result to
-// (blend(red a, red b), blend(green a, green b), blend(blue a, blue b)), unlocks them in
-// the same order and copies the result onto the back buffer.
-template <typename Blend>
-void BlendPictures(IDirectDrawSurface7* a, IDirectDrawSurface7* b, IDirectDrawSurface7* result, Blend blend) {
-  constexpr std::uint16_t Width = 400;
-  constexpr std::uint16_t Height = 300;
-  const auto red = [](std::uint32_t pixel) { return std::uint8_t(pixel >> 16); };
-  const auto green = [](std::uint32_t pixel) { return std::uint8_t(pixel >> 8); };
-  const auto blue = [](std::uint32_t pixel) { return std::uint8_t(pixel); };
+// Locks a, b and the result in this order, blends each row of a and b into the result's
+// row with blendRow(a's row, b's row, result's row, 400) and unlocks them in the same
+// order. The result reaches the back buffer as Blt(back buffer, result) would copy it,
+// each of its rows scaled onto the back buffer's rows as soon as it is made, while it is
+// still in the cache.
+template <typename BlendRow>
+void BlendPictures(IDirectDrawSurface7* a, IDirectDrawSurface7* b, IDirectDrawSurface7* result,
+                   BlendRow blendRow) {
+  constexpr int Width = 400;
+  constexpr int Height = 300;
+  const auto row = [](const LockedPixels& pixels, int y) {
+    return reinterpret_cast<std::uint32_t*>(pixels.bits + std::intptr_t(y) * pixels.pitch);
+  };
 
   const LockedPixels aPixels = LockPixels(a);
   const LockedPixels bPixels = LockPixels(b);
   const LockedPixels resultPixels = LockPixels(result);
-
-  std::uint32_t pa, pb;
-  for (std::uint16_t y = 0; y < Height; ++y) {
-    for (std::uint16_t x = 0; x < Width; ++x) {
-      VornGFX::GetPixel32(x, y, &pa, aPixels.bits, aPixels.pitch);
-      VornGFX::GetPixel32(x, y, &pb, bPixels.bits, bPixels.pitch);
-      VornGFX::PutPixel32(x, y, blend(red(pa), red(pb)), blend(green(pa), green(pb)),
-                          blend(blue(pa), blue(pb)), resultPixels.bits, resultPixels.pitch);
+  {
+    RowsOntoScreen screen(resultPixels, Width, Height);
+    for (int y = 0; y < Height; ++y) {
+      blendRow(row(aPixels, y), row(bPixels, y), row(resultPixels, y), Width);
+      screen.RowDone(y);
     }
   }
-
   Gfx->UnLock(a);
   Gfx->UnLock(b);
   Gfx->UnLock(result);
-  Gfx->Blt(Gfx->BackBuffer, result);
 }

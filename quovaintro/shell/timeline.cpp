@@ -10,12 +10,17 @@ DWORD TickNow() {
   return DWORD(double(elapsed) * 0.02);
 }
 
+// Every phase writes each pixel of the back buffer, and the cubes clear it themselves, so
+// only the black gap between the blobs and the pulse needs the frame's clear: elsewhere it
+// would be a whole screen of stores that the phase overwrites.
+bool NeedsClear(DWORD t) { return t == 455 || t == 456; }
+
 }  // namespace
 
 void RenderFrame() {
   Tick = TickNow();
   const DWORD t = Tick;
-  Gfx->ClearSurf(0, 0, 0, Gfx->BackBuffer);
+  if (NeedsClear(t)) Gfx->ClearSurf(0, 0, 0, Gfx->BackBuffer);
 
   if (t <= 200) {
     WipeInvite(t);
@@ -27,8 +32,7 @@ void RenderFrame() {
 
   if (t >= 351 && t <= 454) DrawBlobs(t);
 
-  if (t == 456) {
-    Gfx->ClearSurf(0, 0, 0, Gfx->BackBuffer);
+  if (t == 456) {  // cleared above already: a second clear would write the same black
     Gfx->Flip();
     return;
   }

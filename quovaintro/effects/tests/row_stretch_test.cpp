@@ -84,4 +84,22 @@ TEST_F(StretchRowTest, AnEmptySpanChangesNothing) {
   for (int x : Stretch(200, 100)) EXPECT_EQ(x, -1);
 }
 
+// The columns of each span width are kept from one call to the next: every width, met
+// first or again, at any place in the row, takes the columns of the plain repeated addition.
+TEST_F(StretchRowTest, EveryWidthTakesTheColumnsOfThePlainRule) {
+  struct Span {
+    int left, right;
+  };
+  for (const Span& span : {Span{0, 1}, Span{5, 8}, Span{13, 20}, Span{60, 241}, Span{0, 181}, Span{37, 337},
+                           Span{100, 107}, Span{2, 9}, Span{0, 400}, Span{1, 300}}) {
+    const std::vector<int> columns = Stretch(span.left, span.right);
+    const double step = 400.0 / (span.right - span.left);
+    double sourceX = 0.0;
+    for (int x = span.left; x < span.right; ++x) {
+      ASSERT_EQ(columns[std::size_t(x)], int(sourceX)) << span.left << ".." << span.right << " at " << x;
+      sourceX += step;
+    }
+  }
+}
+
 }  // namespace

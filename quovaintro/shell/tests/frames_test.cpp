@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "display/frame_hash.h"
+#include "display/scale.h"
 #include "quovaintro/headless/intro_frames.h"
+#include "quovaintro/shell/primitives.h"
 #include "quovaintro/shell/program_state.h"
 #include "testing/golden_frame.h"
 #include "testing/pixels.h"
@@ -20,11 +23,12 @@ struct Golden {
 constexpr Golden Goldens[] = {
     {0, 0xa3aa70e0f95f4425},    {1, 0x8159c7f82b7b3cdd},    {200, 0xfd13c64824a5ddd5},
     {201, 0x7abd0124b7727ba5},  {249, 0x91f0e44476ca7e7d},  {250, 0x32398ef4dd763ea7},
-    {300, 0x6c90f4ac684edcb9},  {350, 0x2bf050200a5e1325},  {400, 0x57cc2490789df60c},
-    {455, 0x2bf050200a5e1325},  {456, 0x2bf050200a5e1325},  {457, 0x90b9cd1c3f20fe3d},
-    {507, 0x9cb25d6358744a75},  {508, 0x6c4e298e90e19b25},  {571, 0x4584bbb5398ebac5},
-    {650, 0x4842a972774bac85},  {749, 0xbd6a3f74574aa635},  {750, 0x93fa8c50340c52e9},
-    {849, 0x7fb0ca24fd28012d},  {850, 0xc6d1e274bd64274f},  {1000, 0x4d99088ce7a63419},
+    {300, 0x6c90f4ac684edcb9},  {350, 0x2bf050200a5e1325},  {351, 0x780a70ca3463740c},
+    {400, 0x57cc2490789df60c},  {454, 0x5ec8957d38639b4e},  {455, 0x2bf050200a5e1325},
+    {456, 0x2bf050200a5e1325},  {457, 0x90b9cd1c3f20fe3d},  {507, 0x9cb25d6358744a75},
+    {508, 0x6c4e298e90e19b25},  {571, 0x4584bbb5398ebac5},  {650, 0x4842a972774bac85},
+    {749, 0xbd6a3f74574aa635},  {750, 0x93fa8c50340c52e9},  {849, 0x7fb0ca24fd28012d},
+    {850, 0xc6d1e274bd64274f},  {1000, 0x4d99088ce7a63419}, {1199, 0x3ab3c384fdfbfe25},
     {1200, 0x2bf050200a5e1325}, {1500, 0x262f6dfeb132de05}, {2099, 0x3a82fb7c02b1ee6d},
 };
 
@@ -35,6 +39,34 @@ TEST(IntroFrames, GoldenFramesAtTheTicksThatMatter) {
     EXPECT_EQ(test::CompareWithGoldenHash(intro.Render(golden.tick), golden.hash, name), "")
         << "tick " << golden.tick
         << " (compare with: capture intro --ticks ... --png DIR on the reviewed commit)";
+  }
+}
+
+// Runs of consecutive ticks across phase boundaries, each from a fresh start-up, every
+// frame drawn in order as the program draws them: one hash over the frames' hashes. They
+// guard what only a run shows, such as the wobble's trails and the state that caches keep
+// from one frame to the next.
+struct GoldenRun {
+  std::uint32_t first, last;
+  std::uint64_t hash;
+};
+constexpr GoldenRun GoldenRuns[] = {
+    {0, 260, 0x381288e6cc5334f5},      // wipe, fade, line fan
+    {340, 470, 0x6d690b3aac0cd4e3},    // line fan, blobs, the black gap, pulse
+    {560, 880, 0x8f89bc16467a3c55},    // pulse, wobble, iris, cubes
+    {1190, 1210, 0x2f49adcac8b24dba},  // cubes, scroller
+};
+
+TEST(IntroFrames, GoldenRunsAcrossPhaseBoundaries) {
+  for (const GoldenRun& run : GoldenRuns) {
+    IntroFrames intro(SHIPPED_DATA_DIR);
+    std::uint64_t hash = 0xcbf29ce484222325u;
+    for (std::uint32_t tick = run.first; tick <= run.last; ++tick) {
+      const std::uint64_t frame = display::FrameHash(intro.Render(tick));
+      for (int byte = 0; byte < 8; ++byte) hash = (hash ^ ((frame >> (8 * byte)) & 0xFF)) * 0x100000001b3u;
+    }
+    EXPECT_EQ(hash, run.hash) << "ticks " << run.first << ".." << run.last
+                              << " (compare with: capture intro --ticks FIRST..LAST on the reviewed commit)";
   }
 }
 
@@ -175,6 +207,45 @@ TEST_F(IntroPixels, ScrollerWindowMovesOneStripRowPerTick) {
 
   const IDirectDrawSurface7& again = intro.Render(2100);
   EXPECT_EQ(display::FrameHash(again), display::FrameHash(intro.Render(1200))) << "a pass takes 900 ticks";
+}
+
+// The line fan keeps the set of pixels its lines light; moving the clip rectangle must
+// light them anew, exactly as the lines themselves toggle them.
+TEST_F(IntroPixels, LineFanLightsWhatItsLinesToggleAlsoAfterTheClipRectangleMoves) {
+  const auto copy = [](const IDirectDrawSurface7* surface) {
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < surface->height; ++y)
+      for (int x = 0; x < surface->width; ++x) pixels.push_back(test::PixelAt(*surface, x, y));
+    return pixels;
+  };
+  const auto linesDrawn = [&](std::uint32_t colour) {
+    Gfx->ClearSurf(0, 0, 0, LineSurf);
+    Gfx->Lock(LineSurf);
+    const auto red = std::uint8_t(colour >> 16), green = std::uint8_t(colour >> 8),
+               blue = std::uint8_t(colour);
+    for (std::uint16_t i = 0; i < 640; ++i)
+      DrawLine(i, 0, 639 - i, 479, red, green, blue, Gfx->SurfBits, Gfx->SurfPitch);
+    for (std::uint16_t i = 0; i < 480; ++i)
+      DrawLine(0, i, 639, 479 - i, red, green, blue, Gfx->SurfBits, Gfx->SurfPitch);
+    Gfx->UnLock(LineSurf);
+    return copy(LineSurf);
+  };
+  struct Case {
+    std::uint32_t tick, colour;
+    std::int32_t clipMaxY;
+  };
+  for (const Case& c : {Case{300, 0x009600FA, 600}, Case{301, 0x009300F5, 240}, Case{302, 0x009000F0, 600}}) {
+    ClipMaxY = c.clipMaxY;
+    const IDirectDrawSurface7& frame = intro.Render(c.tick);
+    const std::vector<std::uint32_t> shown = copy(LineSurf);
+    for (int y = 0; y < 600; ++y)
+      for (int x = 0; x < 800; ++x)
+        ASSERT_EQ(test::PixelAt(frame, x, y), shown[std::size_t(display::NearestSource(y, 480, 600) * 640 +
+                                                                display::NearestSource(x, 640, 800))])
+            << c.tick << ": " << x << "," << y;
+    EXPECT_EQ(shown, linesDrawn(c.colour)) << "tick " << c.tick << ", clip bottom " << c.clipMaxY;
+  }
+  ClipMaxY = 600;
 }
 
 }  // namespace

@@ -156,6 +156,12 @@ TEST_F(IntroForReal, FullScreenOnA1080pMonitorCovers1440x1080) {
     shot = *taken;
     if (shot.At(240 + 18, 540) != 0 && shot.At(240 + 18, 540) == invitation[150 * 400 + 5]) break;
   }
+  // The check of square pixels below looks at the first twenty picture columns: from here
+  // the wipe, two columns a tick, needs at most 0.4 s more to bring them all in.
+  std::this_thread::sleep_for(std::chrono::milliseconds(700));
+  const auto later = test::TakeScreenshot(window);
+  ASSERT_TRUE(later.has_value());
+  shot = *later;
   ASSERT_EQ(shot.width, 1920);
   ASSERT_EQ(shot.height, 1080);
   const std::string png = test::OutputPath("fullscreen-1920x1080.png");

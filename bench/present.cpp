@@ -1,0 +1,52 @@
+// One present of an 800 x 600 frame onto a 1024 x 768 output, as Flip does it in full
+// screen: the upload into the streaming texture, the scaling with black bars and
+// SDL_RenderPresent, through the renderer that the display library would choose, on SDL's
+// dummy video driver, which needs no screen. Without a graphics device that is SDL's
+// software renderer, whose present is then the copy into the window's surface.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "display/frame_drawing.h"
+#include "display/renderer_choice.h"
+
+namespace {
+
+void PresentFrame(benchmark::State& state, display::Filter filter) {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1024, 768, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* renderer = window != nullptr ? display::CreateCheapestRenderer(window, false) : nullptr;
+  if (renderer == nullptr) {
+    state.SkipWithError(SDL_GetError());
+  } else {
+    std::vector<std::uint32_t> pixels(800 * 600, 0x00336699u);
+    IDirectDrawSurface7 frame;
+    frame.width = 800;
+    frame.height = 600;
+    frame.pitch = 800 * 4;
+    frame.bits = reinterpret_cast<std::uint8_t*>(pixels.data());
+    display::Settings settings;
+    settings.filter = filter;
+    {
+      display::FrameDrawing drawing(renderer, 800, 600);
+      for (auto _ : state) {
+        drawing.Draw(frame, settings);
+        SDL_RenderPresent(renderer);
+      }
+    }
+    SDL_DestroyRenderer(renderer);
+  }
+  if (window != nullptr) SDL_DestroyWindow(window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+BENCHMARK_CAPTURE(PresentFrame, sharp, display::Filter::Sharp)->Name("present/sharp");
+BENCHMARK_CAPTURE(PresentFrame, nearest, display::Filter::Nearest)->Name("present/nearest");
+
+}  // namespace

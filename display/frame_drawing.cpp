@@ -1,0 +1,87 @@
+#include "display/frame_drawing.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "display/fit.h"
+#include "platform/win32/sdl_bridge.h"
+
+namespace display {
+
+FrameDrawing::FrameDrawing(SDL_Renderer* renderer, int frameWidth, int frameHeight) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, frameWidth,
+                               frameHeight);
+  if (texture_ == nullptr)
+    win32::StopWithMessage(std::string("cannot make the frame texture: ") + SDL_GetError());
+}
+
+FrameDrawing::~FrameDrawing() {
+  SDL_DestroyTexture(sharpOutput_);
+  SDL_DestroyTexture(enlargement_);
+  SDL_DestroyTexture(texture_);
+}
+
+bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outputWidth, int outputHeight) {
+  if (sharpWidth_ != outputWidth || sharpHeight_ != outputHeight) {
+    SDL_DestroyTexture(sharpOutput_);
+    sharpOutput_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     outputWidth, outputHeight);
+    sharp_.emplace(frame.width, frame.height, outputWidth, outputHeight);
+    sharpWidth_ = outputWidth;
+    sharpHeight_ = outputHeight;
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (sharpOutput_ == nullptr || SDL_LockTexture(sharpOutput_, nullptr, &pixels, &pitch) != 0) return false;
+  sharp_->Scale(frame.bits, frame.pitch, static_cast<std::uint8_t*>(pixels), pitch);
+  SDL_UnlockTexture(sharpOutput_);
+  SDL_RenderCopy(renderer_, sharpOutput_, nullptr, nullptr);
+  return true;
+}
+
+void FrameDrawing::Draw(const IDirectDrawSurface7& frame, const Settings& settings) {
+  int outputWidth = 0;
+  int outputHeight = 0;
+  SDL_GetRendererOutputSize(renderer_, &outputWidth, &outputHeight);
+  const ScalePlan plan =
+      PlanScaling(frame.width, frame.height, outputWidth, outputHeight, settings.filter, settings.scale);
+  // The software renderer's own enlarging and filtering cost twice the sharp scaler's and
+  // sample off the pixels' centres: there the frame is scaled sharp in memory, straight
+  // into a streaming texture of the output's size, bars and all, then shown as it is.
+  if (software_ && plan.wholeFactor > 1 && settings.scale == Scale::Fit &&
+      DrawSharpInMemory(frame, outputWidth, outputHeight)) {
+    return;
+  }
+
+  SDL_UpdateTexture(texture_, nullptr, frame.bits, frame.pitch);
+
+  SDL_Texture* source = texture_;
+  if (plan.wholeFactor > 1) {
+    if (enlargementFactor_ != plan.wholeFactor) {
+      SDL_DestroyTexture(enlargement_);
+      enlargement_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                       frame.width * plan.wholeFactor, frame.height * plan.wholeFactor);
+      enlargementFactor_ = enlargement_ != nullptr ? plan.wholeFactor : 0;
+      if (enlargement_ != nullptr) SDL_SetTextureScaleMode(enlargement_, SDL_ScaleModeLinear);
+    }
+    // Where the renderer cannot enlarge into a texture, linear scaling alone still fills the screen.
+    if (enlargement_ != nullptr && SDL_SetRenderTarget(renderer_, enlargement_) == 0) {
+      SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      source = enlargement_;
+    }
+  }
+  if (source == texture_) {
+    SDL_SetTextureScaleMode(texture_, plan.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  }
+  SDL_Rect destination{plan.place.x, plan.place.y, plan.place.width, plan.place.height};
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  SDL_RenderCopy(renderer_, source, nullptr, &destination);
+}
+
+}  // namespace display

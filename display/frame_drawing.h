@@ -1,0 +1,41 @@
+// Drawing one frame onto a renderer's output, scaled as the settings say, ready for
+// SDL_RenderPresent: the presenter's work for each Flip, apart from the window's.
+#pragma once
+
+#include <optional>
+
+#include "display/VornGFX.h"
+#include "display/settings.h"
+#include "display/sharp_scale.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace display {
+
+class FrameDrawing {
+ public:
+  // Stops the program with a message when the renderer cannot hold a frame texture.
+  FrameDrawing(SDL_Renderer* renderer, int frameWidth, int frameHeight);
+  ~FrameDrawing();
+  FrameDrawing(const FrameDrawing&) = delete;
+  FrameDrawing& operator=(const FrameDrawing&) = delete;
+
+  // Uploads the frame (one copy into the streaming texture) and draws it, with black bars.
+  void Draw(const IDirectDrawSurface7& frame, const Settings& settings);
+
+ private:
+  // Sharp scaling on the CPU into an output-sized texture; false when that cannot be had.
+  bool DrawSharpInMemory(const IDirectDrawSurface7& frame, int outputWidth, int outputHeight);
+
+  SDL_Renderer* renderer_;
+  bool software_ = false;               // SDL's software renderer
+  SDL_Texture* texture_ = nullptr;      // the frame, as it is
+  SDL_Texture* enlargement_ = nullptr;  // the frame at a whole multiple of its size, for sharp scaling
+  int enlargementFactor_ = 0;
+  std::optional<SharpScaler> sharp_;    // for the software renderer, at the output's size
+  SDL_Texture* sharpOutput_ = nullptr;  // its result
+  int sharpWidth_ = 0, sharpHeight_ = 0;
+};
+
+}  // namespace display
