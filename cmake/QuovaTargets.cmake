@@ -30,6 +30,13 @@ function(quova_library name)
   target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
 endfunction()
 
+# quova_vectorise(<target>)
+# For pixel loops of unknown length: the optimised builds vectorise them (GCC's -O2 leaves
+# them scalar).
+function(quova_vectorise target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O3>)
+endfunction()
+
 # quova_header_library(<name> <header>...)
 # A library of inline headers (paths from the root) that exposes those files and nothing else
 # of their folders.
