@@ -3,8 +3,12 @@ JOBS  ?= $(shell nproc)
 BIN   := build/bin
 DATA  := quovaintro/data
 BUILD := cmake --build --preset release
+# Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
+# -noreset: by default the server resets whenever its last client leaves, and a program that
+# connects during the reset is refused ("cannot open the screen").
+XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: run blobs flightdesk test asan-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test
+.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -18,16 +22,18 @@ flightdesk: configure
 	$(BUILD) --target flightdesk
 	$(BIN)/flightdesk
 
-# Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
-# -noreset: a program may close its first connection and open the next at once, which a
-# server resetting after its last client would refuse.
 test: build fuzz-test
-	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset release -j $(JOBS)
+	$(XVFB) ctest --preset release -j $(JOBS)
 
 asan-test: bootstrap
 	cmake --preset asan >/dev/null
 	cmake --build --preset asan
-	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" ctest --preset asan -j $(JOBS)
+	$(XVFB) ctest --preset asan -j $(JOBS)
+
+clang-test: bootstrap
+	cmake --preset clang >/dev/null
+	cmake --build --preset clang
+	$(XVFB) ctest --preset clang -j $(JOBS)
 
 # The fuzz targets build with clang in build-fuzz/; the release build stays as it is.
 # make test runs a short fixed-seed pass of each; make fuzz fuzzes each for FUZZ_SECONDS.

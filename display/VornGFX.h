@@ -6,16 +6,8 @@
 #include <cstdint>
 
 #include "display/pixels.h"
+#include "display/surface.h"
 #include "platform/win32/win32.h"
-
-// A surface of this library. New surfaces are black.
-struct IDirectDrawSurface7 {
-  std::uint16_t width = 0;
-  std::uint16_t height = 0;
-  std::int32_t pitch = 0;  // bytes per row
-  std::uint8_t* bits = nullptr;
-  bool locked = false;
-};
 
 class VornGFX {
  public:

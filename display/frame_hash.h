@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "display/VornGFX.h"
+#include "display/surface.h"
 
 namespace display {
 

@@ -1,17 +1,14 @@
 // --help, --version and refusals of every program and tool, run through a shell in an empty
 // folder: what they print where, their exit status, and that a refusal writes nothing.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/version.h"
+#include "testing/child_process.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -38,31 +35,19 @@ struct Result {
   std::vector<std::string> written;  // what appeared in the working folder
 };
 
-std::string ReadText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 // Runs `command` through the shell in a fresh empty folder, with nothing on standard input
 // and no screen: a demo that started instead of answering would stop with a message.
 Result RunInEmptyFolder(const std::string& command) {
-  std::string pattern = (fs::temp_directory_path() / "command-line-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed";
-  const fs::path base = pattern;
-  fs::create_directory(base / "work");
-  const std::string line = "cd " + (base / "work").string() + " && (unset DISPLAY WAYLAND_DISPLAY; " +
-                           command + ") >../out 2>../err </dev/null";
-  Result result;
-  const int status = std::system(line.c_str());
-  if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-  result.out = ReadText(base / "out");
-  result.err = ReadText(base / "err");
-  for (const auto& entry : fs::recursive_directory_iterator(base / "work")) {
-    result.written.push_back(entry.path().lexically_relative(base / "work").string());
+  const test::TemporaryFolder work;
+  const test::ProgramResult run =
+      test::RunProgram({"/bin/sh",
+                        {"-c", command},
+                        {{"DISPLAY", test::Unset}, {"WAYLAND_DISPLAY", test::Unset}},
+                        work.Root()});
+  Result result{run.exitStatus, run.out, run.err, {}};
+  for (const auto& entry : fs::recursive_directory_iterator(work.Root())) {
+    result.written.push_back(entry.path().lexically_relative(work.Root()).string());
   }
-  fs::remove_all(base);
   return result;
 }
 

@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "display/VornGFX.h"
-#include "display/headless.h"
+#include "testing/headless.h"
+#include "testing/pixels.h"
 
 namespace {
 
 constexpr std::uint32_t Untouched = 0x00ABCDEF;
 
-std::uint32_t& At(IDirectDrawSurface7* surface, int x, int y) {
-  return *reinterpret_cast<std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
-}
-
 // Every source pixel different, so a pixel taken from the wrong place shows.
 void FillDistinct(IDirectDrawSurface7* surface) {
   for (int y = 0; y < surface->height; ++y) {
-    for (int x = 0; x < surface->width; ++x) At(surface, x, y) = std::uint32_t(y) << 12 | std::uint32_t(x);
+    for (int x = 0; x < surface->width; ++x)
+      test::PixelAt(*surface, x, y) = std::uint32_t(y) << 12 | std::uint32_t(x);
   }
 }
 
@@ -41,11 +41,11 @@ void ExpectRule(const BltCase& c, IDirectDrawSurface7* source, IDirectDrawSurfac
       if (x >= d.left && x < d.right && y >= d.top && y < d.bottom) {
         long sx = s.left + ((2 * (x - d.left) + 1) * sw) / (2 * dw);
         long sy = s.top + ((2 * (y - d.top) + 1) * sh) / (2 * dh);
-        expected = At(source, int(sx), int(sy));
+        expected = test::PixelAt(*source, int(sx), int(sy));
       }
-      if (At(destination, x, y) != expected && ++wrong <= 3) {
-        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex << At(destination, x, y)
-                      << ", expected " << expected;
+      if (test::PixelAt(*destination, x, y) != expected && ++wrong <= 3) {
+        ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
+                      << test::PixelAt(*destination, x, y) << ", expected " << expected;
       }
     }
   }
@@ -54,7 +54,7 @@ void ExpectRule(const BltCase& c, IDirectDrawSurface7* source, IDirectDrawSurfac
 
 class Blt : public testing::Test {
  protected:
-  void SetUp() override { display::EnableHeadless(nullptr); }
+  void SetUp() override { test::StartHeadless(); }
 };
 
 TEST_F(Blt, RectanglesFollowTheNearestNeighbourRule) {
@@ -90,39 +90,37 @@ TEST_F(Blt, RectanglesFollowTheNearestNeighbourRule) {
   }
 }
 
-TEST_F(Blt, WholeSurfacesAtTwiceTheSizeDoubleEveryPixel) {
-  VornGFX gfx(800, 600, 32, 1, 2);
-  IDirectDrawSurface7* source = nullptr;
-  gfx.CreateSurface(400, 300, &source);
-  FillDistinct(source);
-  gfx.Blt(gfx.BackBuffer, source);
-  for (int y = 0; y < 300; ++y) {
-    for (int x = 0; x < 400; ++x) {
-      std::uint32_t pixel = At(source, x, y);
-      ASSERT_TRUE(
-          At(gfx.BackBuffer, 2 * x, 2 * y) == pixel && At(gfx.BackBuffer, 2 * x + 1, 2 * y) == pixel &&
-          At(gfx.BackBuffer, 2 * x, 2 * y + 1) == pixel && At(gfx.BackBuffer, 2 * x + 1, 2 * y + 1) == pixel)
-          << "source pixel (" << x << ", " << y << ")";
-    }
-  }
-  gfx.ReleaseSurface(source);
-}
-
-TEST_F(Blt, WholeSurfacesAtANonIntegerScale) {
-  // 300 columns over 800: destination column x takes source column (2x + 1) * 300 / 1600.
-  VornGFX gfx(800, 600, 32, 1, 2);
-  IDirectDrawSurface7* source = nullptr;
-  gfx.CreateSurface(300, 300, &source);
-  FillDistinct(source);
-  gfx.Blt(gfx.BackBuffer, source);
-  const struct {
+// The two-surface form: the whole source onto the whole back buffer by the same rule, and a
+// few pixels worked out by hand. At exactly twice the size every pixel is doubled; 300
+// columns over 800 put source column (2x + 1) * 300 / 1600 at column x.
+TEST_F(Blt, WholeSurfacesFollowTheRuleOverTheWholeBackBuffer) {
+  struct Sample {
     int x, y, sourceX, sourceY;
-  } samples[] = {{0, 0, 0, 0}, {2, 1, 0, 0},         {3, 2, 1, 1},
-                 {5, 3, 2, 1}, {799, 599, 299, 299}, {400, 300, 150, 150}};
-  for (const auto& s : samples) {
-    EXPECT_EQ(At(gfx.BackBuffer, s.x, s.y), At(source, s.sourceX, s.sourceY)) << s.x << ", " << s.y;
+  };
+  const struct {
+    int width, height;
+    std::vector<Sample> samples;
+  } cases[] = {
+      {400, 300, {{0, 0, 0, 0}, {1, 1, 0, 0}, {2, 1, 1, 0}, {799, 599, 399, 299}, {401, 300, 200, 150}}},
+      {300,
+       300,
+       {{0, 0, 0, 0}, {2, 1, 0, 0}, {3, 2, 1, 1}, {5, 3, 2, 1}, {799, 599, 299, 299}, {400, 300, 150, 150}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+    VornGFX gfx(800, 600, 32, 1, 2);
+    IDirectDrawSurface7* source = nullptr;
+    gfx.CreateSurface(std::uint16_t(c.width), std::uint16_t(c.height), &source);
+    FillDistinct(source);
+    gfx.Blt(gfx.BackBuffer, source);
+    ExpectRule({"whole", c.width, c.height, {0, 0, c.width, c.height}, 800, 600, {0, 0, 800, 600}}, source,
+               gfx.BackBuffer);
+    for (const Sample& s : c.samples) {
+      EXPECT_EQ(test::PixelAt(*gfx.BackBuffer, s.x, s.y), test::PixelAt(*source, s.sourceX, s.sourceY))
+          << s.x << ", " << s.y;
+    }
+    gfx.ReleaseSurface(source);
   }
-  gfx.ReleaseSurface(source);
 }
 
 TEST_F(Blt, EmptyRectanglesAndSourcesOutsideTheirSurfaceCopyNothing) {
@@ -140,7 +138,7 @@ TEST_F(Blt, EmptyRectanglesAndSourcesOutsideTheirSurfaceCopyNothing) {
                "inside the source surface");
 #endif
   for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) ASSERT_EQ(At(gfx.BackBuffer, x, y), Untouched);
+    for (int x = 0; x < 64; ++x) ASSERT_EQ(test::PixelAt(*gfx.BackBuffer, x, y), Untouched);
   }
   gfx.ReleaseSurface(source);
 }

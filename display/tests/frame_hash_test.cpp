@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "display/headless.h"
+#include "testing/headless.h"
 
 namespace {
 
 TEST(FrameHash, IsFnv1aOverBlueGreenRedZeroWithoutRowPadding) {
-  display::EnableHeadless(nullptr);
+  test::StartHeadless();
   VornGFX gfx(8, 8, 32, 1, 2);
   IDirectDrawSurface7* frame = nullptr;
   gfx.CreateSurface(2, 1, &frame);

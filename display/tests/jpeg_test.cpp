@@ -7,12 +7,13 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "display/VornGFX.h"
-#include "display/headless.h"
+#include "testing/headless.h"
+#include "testing/pixels.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -45,10 +46,6 @@ std::vector<unsigned char> EncodeBlocks(int width, int height) {
   return file;
 }
 
-std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
-  return *reinterpret_cast<const std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
-}
-
 bool Near(std::uint32_t a, std::uint32_t b) {
   for (int shift : {0, 8, 16}) {
     if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 2) return false;
@@ -77,9 +74,6 @@ std::vector<unsigned char> WithSize(std::vector<unsigned char> jpeg, int width, 
 class LoadJpeg : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/jpeg_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory = pattern;
     Write("blocks.jpg", EncodeBlocks(48, 24));
     std::vector<unsigned char> whole = EncodeBlocks(48, 24);
     Write("truncated.jpg", std::vector<unsigned char>(whole.begin(), whole.begin() + long(whole.size() / 2)));
@@ -100,16 +94,14 @@ class LoadJpeg : public testing::Test {
     Write("widest.jpg", EncodeBlocks(8192, 8));
     Write("largest.jpg", EncodeBlocks(8192, 4096));
   }
-  void TearDown() override { std::system(("rm -rf " + directory).c_str()); }
-
   void Write(const std::string& name, const std::vector<unsigned char>& bytes) {
-    std::ofstream(directory + "/" + name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), long(bytes.size()));
+    test::WriteFile(Path(name), std::string(bytes.begin(), bytes.end()));
   }
-  std::string Path(const std::string& name) const { return directory + "/" + name; }
+  std::string Path(const std::string& name) const { return folder.Path(name); }
 
-  std::string directory;
-  bool headless = (display::EnableHeadless(nullptr), true);  // before the display is made
+  test::TemporaryFolder folder;
+  const std::string directory = folder.Root();
+  bool headless = (test::StartHeadless(), true);  // before the display is made
   VornGFX gfx{64, 48, 32, 1, 2};
 };
 
@@ -120,8 +112,8 @@ TEST_F(LoadJpeg, PictureOfTheSurfaceSizeFillsItWithZeroTopBytes) {
   int far = 0;
   for (int y = 0; y < 24; ++y) {
     for (int x = 0; x < 48; ++x) {
-      ASSERT_EQ(At(surface, x, y) >> 24, 0u) << x << ", " << y;
-      if (!Near(At(surface, x, y), BlockColour(x, y))) ++far;
+      ASSERT_EQ(test::PixelAt(*surface, x, y) >> 24, 0u) << x << ", " << y;
+      if (!Near(test::PixelAt(*surface, x, y), BlockColour(x, y))) ++far;
     }
   }
   EXPECT_EQ(far, 0);
@@ -140,7 +132,7 @@ TEST_F(LoadJpeg, PictureOfAnotherSizeIsScaledByTheNearestNeighbourRule) {
       for (int x = 0; x < width; ++x) {
         int sx = (2 * x + 1) * 48 / (2 * width);
         int sy = (2 * y + 1) * 24 / (2 * height);
-        ASSERT_EQ(At(scaled, x, y), At(natural, sx, sy))
+        ASSERT_EQ(test::PixelAt(*scaled, x, y), test::PixelAt(*natural, sx, sy))
             << width << "x" << height << " at " << x << ", " << y;
       }
     }
@@ -174,9 +166,9 @@ TEST_F(LoadJpeg, UnloadablePicturesStopTheProgramNamingTheFileAndTheReason) {
   };
   for (const auto& c : cases) {
     std::string path = Path(c.name);
-    std::string folder = path.substr(0, path.rfind('/'));
+    const std::string where = path.substr(0, path.rfind('/'));
     EXPECT_EXIT(gfx.LoadJPEG(path.c_str(), surface), testing::ExitedWithCode(1),
-                std::string("^[^\n]*: cannot load the picture \"") + path + "\" \\(looked in " + folder +
+                std::string("^[^\n]*: cannot load the picture \"") + path + "\" \\(looked in " + where +
                     "\\): " + c.reason + "[^\n]*\n$")
         << c.name;
   }

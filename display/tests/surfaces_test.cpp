@@ -6,20 +6,17 @@
 
 #include "display/VornGFX.h"
 #include "display/headless.h"
+#include "testing/headless.h"
+#include "testing/pixels.h"
 
 namespace {
-
-std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
-  return *reinterpret_cast<const std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
-}
 
 class Surfaces : public testing::Test {
  protected:
   void SetUp() override {
-    display::EnableHeadless(
-        [this](const IDirectDrawSurface7& frame) { flipped.push_back(At(&frame, 1, 2)); });
+    test::StartHeadless(
+        [this](int, const IDirectDrawSurface7& frame) { flipped.push_back(test::PixelAt(frame, 1, 2)); });
   }
-  void TearDown() override { display::EnableHeadless(nullptr); }
 
   std::vector<std::uint32_t> flipped;
 };
@@ -39,7 +36,8 @@ TEST_F(Surfaces, NewSurfacesAreBlackWithRowsAtLeastAsLongAsTheirPixels) {
     gfx.CreateSurface(width, 7, &surface);
     EXPECT_GE(surface->pitch, 4 * width);
     for (int y = 0; y < 7; ++y) {
-      for (int x = 0; x < width; ++x) ASSERT_EQ(At(surface, x, y), 0u) << width << ": " << x << ", " << y;
+      for (int x = 0; x < width; ++x)
+        ASSERT_EQ(test::PixelAt(*surface, x, y), 0u) << width << ": " << x << ", " << y;
     }
     gfx.ReleaseSurface(surface);
   }
@@ -50,11 +48,11 @@ TEST_F(Surfaces, ClearFillsTheWholeSurfaceInBothForms) {
   IDirectDrawSurface7* surface = nullptr;
   gfx.CreateSurface(300, 5, &surface);
   gfx.ClearSurf(0x12, 0x34, 0x56, surface);
-  EXPECT_EQ(At(surface, 0, 0), 0x00123456u);
-  EXPECT_EQ(At(surface, 299, 4), 0x00123456u);
+  EXPECT_EQ(test::PixelAt(*surface, 0, 0), 0x00123456u);
+  EXPECT_EQ(test::PixelAt(*surface, 299, 4), 0x00123456u);
   gfx.ClearSurf(0x00654321u, surface);
-  EXPECT_EQ(At(surface, 150, 2), 0x00654321u);
-  EXPECT_EQ(At(surface, 299, 4), 0x00654321u);
+  EXPECT_EQ(test::PixelAt(*surface, 150, 2), 0x00654321u);
+  EXPECT_EQ(test::PixelAt(*surface, 299, 4), 0x00654321u);
   gfx.ReleaseSurface(surface);
 }
 
@@ -93,9 +91,9 @@ TEST_F(Surfaces, PixelCallsAddressByPitchAndPackRedGreenBlue) {
   VornGFX::GetPixel32(299, 3, &colour, gfx.SurfBits, gfx.SurfPitch);
   EXPECT_EQ(colour, 0x00FF8000u);
   gfx.UnLock(surface);
-  EXPECT_EQ(At(surface, 0, 1), 0x00112233u);
-  EXPECT_EQ(At(surface, 5, 2), 0x00AABBCCu);
-  EXPECT_EQ(At(surface, 298, 3), 0u);
+  EXPECT_EQ(test::PixelAt(*surface, 0, 1), 0x00112233u);
+  EXPECT_EQ(test::PixelAt(*surface, 5, 2), 0x00AABBCCu);
+  EXPECT_EQ(test::PixelAt(*surface, 298, 3), 0u);
   gfx.ReleaseSurface(surface);
 }
 

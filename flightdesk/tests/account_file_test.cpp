@@ -9,6 +9,7 @@
 #include "flightdesk/password_hash.h"
 #include "flightdesk/tables.h"
 #include "flightdesk/tests/test_support.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -76,11 +77,10 @@ class BadAccountFileTest : public testing::TestWithParam<BadFile> {};
 
 TEST_P(BadAccountFileTest, StopsBeforeGreetingNamingFileAndLine) {
   const std::string_view text = GetParam().text;
-  TempFolder folder;
-  const std::string path = folder.path("accounts.conf");
-  writeFile(path, GetParam().text);
-  const ProgramResult result =
-      runProgram(FLIGHTDESK_PATH, {}, "\nquova\ntolv\n3\n", {{"FLIGHTDESK_ACCOUNTS", path}});
+  test::TemporaryFolder folder;
+  const std::string path = folder.Path("accounts.conf");
+  test::WriteFile(path, GetParam().text);
+  const test::ProgramResult result = runFlightdesk("\nquova\ntolv\n3\n", path);
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find("flightdesk: " + path + GetParam().where), std::string::npos) << result.err;
@@ -97,23 +97,23 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadAccountFileTest, testing::ValuesIn(badFiles)
                          });
 
 TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
-  TempFolder folder;
-  const std::string fifo = folder.path("fifo.conf");
+  test::TemporaryFolder folder;
+  const std::string fifo = folder.Path("fifo.conf");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string large = folder.path("large.conf");
-  writeFile(large, "1 quova " + hash + "\n" + std::string(MaxAccountFileBytes, '#'));
+  const std::string large = folder.Path("large.conf");
+  test::WriteFile(large, "1 quova " + hash + "\n" + std::string(MaxAccountFileBytes, '#'));
   const struct {
     std::string path;
     const char* fault;
   } cases[] = {
-      {folder.path("absent.conf"), ": cannot open: No such file or directory"},
-      {folder.path(""), ": is a folder, not a regular file"},
+      {folder.Path("absent.conf"), ": cannot open: No such file or directory"},
+      {folder.Root(), ": is a folder, not a regular file"},
       {fifo, ": is a FIFO, not a regular file"},
       {"/dev/zero", ": is a character device, not a regular file"},
       {large, ": is larger than 16 MiB"},
   };
   for (const auto& c : cases) {
-    const ProgramResult result = runProgram(FLIGHTDESK_PATH, {}, "\n", {{"FLIGHTDESK_ACCOUNTS", c.path}});
+    const test::ProgramResult result = runFlightdesk("\n", c.path);
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");
@@ -124,15 +124,15 @@ TEST(AccountFile, RunningOutOfMemoryIsAMessage) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
 #endif
-  TempFolder folder;
-  const std::string path = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string path = folder.Path("accounts.conf");
   std::string text;
   for (int i = 0; text.size() < MaxAccountFileBytes - 200; ++i)
     text += std::to_string(i) + " u" + std::to_string(i) + " x\n";
-  writeFile(path, text);
-  const ProgramResult result =
-      runProgram("/bin/sh", {"-c", "ulimit -v 60000 && exec \"$0\"", FLIGHTDESK_PATH}, "\n",
-                 {{"FLIGHTDESK_ACCOUNTS", path}});
+  test::WriteFile(path, text);
+  const test::ProgramResult result = test::RunProgram(
+      {"/bin/sh", {"-c", "ulimit -v 60000 && exec \"$0\"", FLIGHTDESK_PATH}, {{"FLIGHTDESK_ACCOUNTS", path}}},
+      "\n");
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_NE(result.err.find("not enough memory"), std::string::npos) << result.err;
 }
@@ -156,8 +156,8 @@ TEST(AccountFile, ByteOrderMarkIsSkipped) {
 }
 
 TEST(AccountFile, UnknownUserCheckCostsWhatTheAccountsCost) {
-  TempFolder folder;
-  const std::string cheap = folder.path("cheap.conf");
+  test::TemporaryFolder folder;
+  const std::string cheap = folder.Path("cheap.conf");
   writeTestAccounts(cheap);
   setUpAccountTable(cheap);
   EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{8, 1}));
@@ -165,9 +165,9 @@ TEST(AccountFile, UnknownUserCheckCostsWhatTheAccountsCost) {
   setUpAccountTable(DELIVERED_ACCOUNTS_PATH);
   EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{65536, 2}));
   // Mixed costs: the one most accounts have.
-  const std::string mixed = folder.path("mixed.conf");
-  writeFile(mixed,
-            "1 a " + hashAtCost("m=16,t=3") + "\n2 b " + hash + "\n3 c " + hashAtCost("m=16,t=3") + "\n");
+  const std::string mixed = folder.Path("mixed.conf");
+  test::WriteFile(
+      mixed, "1 a " + hashAtCost("m=16,t=3") + "\n2 b " + hash + "\n3 c " + hashAtCost("m=16,t=3") + "\n");
   setUpAccountTable(mixed);
   EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{16, 3}));
   // A fresh salt and hash each time: no typed word is meant to pass it.

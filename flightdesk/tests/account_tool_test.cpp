@@ -11,15 +11,16 @@
 #include "flightdesk/account_edit.h"
 #include "flightdesk/tests/test_support.h"
 #include "flightdesk/tests/transcript_texts.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
-ProgramResult accountsTool(const std::vector<std::string>& args, const std::string& input = "") {
-  return runProgram(ACCOUNTS_TOOL_PATH, args, input, {});
+test::ProgramResult accountsTool(const std::vector<std::string>& args, const std::string& input = "") {
+  return test::RunProgram({ACCOUNTS_TOOL_PATH, args}, input);
 }
 
-ProgramResult setCheap(const std::string& file, const std::string& number, const std::string& user,
-                       const std::string& passwordLine) {
+test::ProgramResult setCheap(const std::string& file, const std::string& number, const std::string& user,
+                             const std::string& passwordLine) {
   return accountsTool({"set", "--min-cost", file, number, user}, passwordLine);
 }
 
@@ -31,10 +32,10 @@ std::vector<std::string> folderEntries(const std::string& folder) {
 }
 
 TEST(AccountTool, WritesFileThatFlightdeskAccepts) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   // It says what it saved, and never the password or its hash.
-  const std::pair<ProgramResult, std::string> saves[] = {
+  const std::pair<test::ProgramResult, std::string> saves[] = {
       {setCheap(file, "7", "agent", "first-secret\n"),
        "added account 7, user agent, with a new password, in the new file " + file + "\n"},
       {setCheap(file, "8", "clerk", "other\n"),
@@ -46,34 +47,32 @@ TEST(AccountTool, WritesFileThatFlightdeskAccepts) {
     EXPECT_EQ(result.out, said);
     EXPECT_EQ(result.err, "");
   }
-  EXPECT_EQ(folderEntries(folder.path("")), std::vector<std::string>{"accounts.conf"});
+  EXPECT_EQ(folderEntries(folder.Root()), std::vector<std::string>{"accounts.conf"});
   struct stat info {};
   ASSERT_EQ(stat(file.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 0777, 0600u);
 
-  const std::string text = readFile(file);
+  const std::string text = test::ReadFile(file);
   EXPECT_EQ(text.find("secret"), std::string::npos);
   EXPECT_EQ(text.find("$argon2id$v=19$m=8,t=1,p=1$"), text.find("\n7 agent2 ") + 10);
 
-  const ProgramResult list = accountsTool({"list", file});
+  const test::ProgramResult list = accountsTool({"list", file});
   EXPECT_EQ(list.out, "7 agent2\n8 clerk\n");
   EXPECT_EQ(list.exitStatus, 0);
 
   using namespace transcript;
-  const ProgramResult session =
-      runProgram(FLIGHTDESK_PATH, {}, "\nagent2\nfirst-secret\nagent2\nnew-secret\n3\n",
-                 {{"FLIGHTDESK_ACCOUNTS", file}});
+  const test::ProgramResult session = runFlightdesk("\nagent2\nfirst-secret\nagent2\nnew-secret\n3\n", file);
   EXPECT_EQ(session.out, greeting + askLogin + refused + askLogin + found(7) + menu);
   EXPECT_EQ(session.exitStatus, 0);
 }
 
 TEST(AccountTool, KeepsCommentsAndOtherAccounts) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   writeTestAccounts(file);
-  const std::string before = readFile(file);
+  const std::string before = test::ReadFile(file);
   ASSERT_EQ(setCheap(file, "2", "tek", "fresh\n").exitStatus, 0);
-  const std::string after = readFile(file);
+  const std::string after = test::ReadFile(file);
   const auto lineOf = [](const std::string& text, const std::string& start) {
     const std::size_t at = text.find("\n" + start);
     return text.substr(at, text.find('\n', at + 1) - at);
@@ -95,19 +94,19 @@ void PrintTo(const Refusal& refusal, std::ostream* out) { *out << refusal.name; 
 class AccountToolRefusalTest : public testing::TestWithParam<Refusal> {};
 
 TEST_P(AccountToolRefusalTest, ChangesNothingAndSaysWhy) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   writeTestAccounts(file);
-  const std::string before = readFile(file);
+  const std::string before = test::ReadFile(file);
   std::vector<std::string> args = {"set", "--min-cost", file};
   args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
 
-  const ProgramResult result = accountsTool(args, GetParam().input);
+  const test::ProgramResult result = accountsTool(args, GetParam().input);
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_NE(result.err.find(GetParam().message), std::string::npos) << result.err;
-  EXPECT_EQ(readFile(file), before);
-  EXPECT_EQ(folderEntries(folder.path("")), std::vector<std::string>{"accounts.conf"});
+  EXPECT_EQ(test::ReadFile(file), before);
+  EXPECT_EQ(folderEntries(folder.Root()), std::vector<std::string>{"accounts.conf"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -129,15 +128,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Refusal>& info) { return std::string(info.param.name); });
 
 TEST(AccountTool, RefusesMalformedFileWithoutTouchingIt) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
-  writeFile(file, "1 quova not-a-hash\n");
-  for (const ProgramResult& result : {setCheap(file, "2", "tek", "kej\n"), accountsTool({"list", file})}) {
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
+  test::WriteFile(file, "1 quova not-a-hash\n");
+  for (const test::ProgramResult& result :
+       {setCheap(file, "2", "tek", "kej\n"), accountsTool({"list", file})}) {
     EXPECT_EQ(result.exitStatus, 2);
     EXPECT_NE(result.err.find(file + ":1: the stored password is not a valid"), std::string::npos)
         << result.err;
   }
-  EXPECT_EQ(readFile(file), "1 quova not-a-hash\n");
+  EXPECT_EQ(test::ReadFile(file), "1 quova not-a-hash\n");
 }
 
 }  // namespace
@@ -156,30 +156,30 @@ std::size_t accountCount(const std::string& file) {
 }
 
 TEST(AccountTool, ConcurrentChangesKeepEveryAccount) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   writeTestAccounts(file);
   constexpr int Writers = 30;
   std::vector<std::thread> writers;
-  std::vector<ProgramResult> results(Writers);
+  std::vector<test::ProgramResult> results(Writers);
   for (int i = 0; i < Writers; ++i)
     writers.emplace_back([&, i] {
       results[i] = setCheap(file, std::to_string(100 + i), "agent" + std::to_string(i), "pw\n");
     });
   for (std::thread& writer : writers) writer.join();
-  for (const ProgramResult& result : results) EXPECT_EQ(result.exitStatus, 0) << result.err;
+  for (const test::ProgramResult& result : results) EXPECT_EQ(result.exitStatus, 0) << result.err;
   EXPECT_EQ(accountCount(file), deliveredAccounts.size() + Writers);
-  EXPECT_EQ(folderEntries(folder.path("")), std::vector<std::string>{"accounts.conf"});
+  EXPECT_EQ(folderEntries(folder.Root()), std::vector<std::string>{"accounts.conf"});
 }
 
 TEST(AccountTool, SymbolicLinkKeepsPointingAtTheChangedFile) {
-  TempFolder folder;
-  ASSERT_TRUE(std::filesystem::create_directory(folder.path("real")));
-  const std::string real = folder.path("real/accounts.conf");
+  test::TemporaryFolder folder;
+  ASSERT_TRUE(std::filesystem::create_directory(folder.Path("real")));
+  const std::string real = folder.Path("real/accounts.conf");
   writeTestAccounts(real);
-  const std::string link = folder.path("accounts.conf");
+  const std::string link = folder.Path("accounts.conf");
   std::filesystem::create_symlink("real/accounts.conf", link);
-  const std::string dangling = folder.path("new.conf");
+  const std::string dangling = folder.Path("new.conf");
   std::filesystem::create_symlink("real/new.conf", dangling);
 
   ASSERT_EQ(setCheap(link, "6", "agent", "pw\n").exitStatus, 0);
@@ -187,13 +187,13 @@ TEST(AccountTool, SymbolicLinkKeepsPointingAtTheChangedFile) {
   EXPECT_TRUE(S_ISLNK(statOf(link).st_mode));
   EXPECT_TRUE(S_ISLNK(statOf(dangling).st_mode));
   EXPECT_EQ(accountCount(real), deliveredAccounts.size() + 1);
-  EXPECT_EQ(accountCount(folder.path("real/new.conf")), 1u);
+  EXPECT_EQ(accountCount(folder.Path("real/new.conf")), 1u);
 }
 
 TEST(AccountTool, ChangedFileKeepsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   writeTestAccounts(file);
   ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
   ASSERT_EQ(chmod(file.c_str(), 0640), 0);
@@ -212,50 +212,50 @@ struct UnusableFile {
 };
 
 TEST(AccountTool, UnusableFileOrFolderIsRefusedWithStatus2) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   writeTestAccounts(file);
-  const std::string before = readFile(file);
-  const std::string second = folder.path("second-name.conf");
+  const std::string before = test::ReadFile(file);
+  const std::string second = folder.Path("second-name.conf");
   ASSERT_EQ(link(file.c_str(), second.c_str()), 0);
-  const std::string fifo = folder.path("fifo.conf");
+  const std::string fifo = folder.Path("fifo.conf");
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const UnusableFile cases[] = {
       {"hard link", second, "has 2 hard links; replacing it would part them, so nothing changed"},
       {"FIFO", fifo, "is a FIFO, not a regular file"},
-      {"missing folder", folder.path("absent/accounts.conf"),
+      {"missing folder", folder.Path("absent/accounts.conf"),
        "cannot open the folder: No such file or directory"},
   };
   for (const UnusableFile& c : cases) {
-    const ProgramResult result = setCheap(c.file, "6", "agent", "pw\n");
+    const test::ProgramResult result = setCheap(c.file, "6", "agent", "pw\n");
     EXPECT_EQ(result.exitStatus, 2) << c.name;
     EXPECT_NE(result.err.find(c.message), std::string::npos) << c.name << ": " << result.err;
   }
   EXPECT_NE(
-      setCheap(folder.path("absent/accounts.conf"), "6", "agent", "pw\n").err.find(folder.path("absent: ")),
+      setCheap(folder.Path("absent/accounts.conf"), "6", "agent", "pw\n").err.find(folder.Path("absent: ")),
       std::string::npos);
-  EXPECT_EQ(readFile(file), before);
+  EXPECT_EQ(test::ReadFile(file), before);
   EXPECT_EQ(statOf(file).st_nlink, 2u);
 }
 
 TEST(AccountTool, ByteOrderMarkStaysAtTheStart) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
-  writeFile(file, "\xEF\xBB\xBF# accounts\n");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
+  test::WriteFile(file, "\xEF\xBB\xBF# accounts\n");
   ASSERT_EQ(setCheap(file, "6", "agent", "pw\n").exitStatus, 0);
-  EXPECT_EQ(readFile(file).rfind("\xEF\xBB\xBF# accounts\n6 agent $argon2id$", 0), 0u);
+  EXPECT_EQ(test::ReadFile(file).rfind("\xEF\xBB\xBF# accounts\n6 agent $argon2id$", 0), 0u);
 }
 
 TEST(AccountTool, LostOutputIsAnError) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   writeTestAccounts(file);
   // The shell gives the tool a standard output that takes nothing; a set is still made.
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"list", file}, {"set", "--min-cost", file, "6", "agent"}}) {
     std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" >/dev/full", ACCOUNTS_TOOL_PATH};
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
-    const ProgramResult result = runProgram("/bin/sh", shellArgs, "pw\n", {});
+    const test::ProgramResult result = test::RunProgram({"/bin/sh", shellArgs}, "pw\n");
     EXPECT_EQ(result.err,
               "flightdesk-accounts: some of the output was lost: cannot write to standard output: No space "
               "left on device\n");
@@ -269,8 +269,8 @@ TEST(AccountTool, LostOutputIsAnError) {
 namespace {
 
 TEST(FolderLock, SecondChangeWaitsThenGivesUpWithAMessage) {
-  TempFolder folder;
-  const std::string file = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
   const auto start = std::chrono::steady_clock::now();
   {
     const FolderLock first(file, std::chrono::milliseconds(0));

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "flightdesk/tests/test_support.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -125,8 +126,7 @@ class TerminalSession {
 
   // In the session leader: starts the program as the foreground job and reports on it.
   [[noreturn]] void runJob(const std::string& accounts, int events) {
-    const pid_t job = fork();
-    if (job == 0) {
+    const pid_t job = test::StartChild({FLIGHTDESK_PATH, {}, {{"FLIGHTDESK_ACCOUNTS", accounts}}}, [&] {
       close(events);
       // Taking the terminal from the background would otherwise stop the job itself.
       signal(SIGTTOU, SIG_IGN);
@@ -140,10 +140,7 @@ class TerminalSession {
       sigprocmask(SIG_SETMASK, &none, nullptr);
       for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(slave, fd);
       close(slave);
-      setenv("FLIGHTDESK_ACCOUNTS", accounts.c_str(), 1);
-      execl(FLIGHTDESK_PATH, FLIGHTDESK_PATH, static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    });
     [[maybe_unused]] ssize_t ignored = write(events, &job, sizeof job);
     for (;;) {
       JobEvent event{};
@@ -165,8 +162,8 @@ class TerminalSession {
 
 class TerminalTest : public testing::Test {
  protected:
-  TempFolder folder;
-  std::string accounts = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  std::string accounts = folder.Path("accounts.conf");
   void SetUp() override { writeTestAccounts(accounts); }
 };
 

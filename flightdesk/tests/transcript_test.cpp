@@ -3,6 +3,7 @@
 
 #include "flightdesk/tests/test_support.h"
 #include "flightdesk/tests/transcript_texts.h"
+#include "testing/temporary_folder.h"
 
 using namespace transcript;
 
@@ -100,14 +101,13 @@ void PrintTo(const Transcript& transcript, std::ostream* out) { *out << transcri
 
 class TranscriptTest : public testing::TestWithParam<Transcript> {
  protected:
-  TempFolder folder;
-  std::string accounts = folder.path("accounts.conf");
+  test::TemporaryFolder folder;
+  std::string accounts = folder.Path("accounts.conf");
   void SetUp() override { writeTestAccounts(accounts); }
 };
 
 TEST_P(TranscriptTest, WritesExactly) {
-  const ProgramResult result =
-      runProgram(FLIGHTDESK_PATH, {}, GetParam().input, {{"FLIGHTDESK_ACCOUNTS", accounts}});
+  const test::ProgramResult result = runFlightdesk(GetParam().input, accounts);
   EXPECT_EQ(result.out, GetParam().output);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exitStatus, 0);
@@ -129,23 +129,23 @@ TEST_F(TranscriptTest, FullFlightRefusesBookingAndReturnsToMenu) {
   input += "1\n1234\n3\n";
   expected += flightPrompt + selected(f1234, 0) + full + menu;
 
-  const ProgramResult result = runProgram(FLIGHTDESK_PATH, {}, input, {{"FLIGHTDESK_ACCOUNTS", accounts}});
+  const test::ProgramResult result = runFlightdesk(input, accounts);
   EXPECT_EQ(result.out, expected);
   EXPECT_EQ(result.exitStatus, 0);
 }
 
 TEST_F(TranscriptTest, LostOutputIsAnError) {
   // The shell gives the program a standard output that takes nothing.
-  const ProgramResult result = runProgram("/bin/sh", {"-c", "exec \"$0\" >/dev/full", FLIGHTDESK_PATH},
-                                          login + "3\n", {{"FLIGHTDESK_ACCOUNTS", accounts}});
+  const test::ProgramResult result = test::RunProgram(
+      {"/bin/sh", {"-c", "exec \"$0\" >/dev/full", FLIGHTDESK_PATH}, {{"FLIGHTDESK_ACCOUNTS", accounts}}},
+      login + "3\n");
   EXPECT_EQ(result.err, "flightdesk: some of the output was lost: cannot write to standard output\n");
   EXPECT_EQ(result.exitStatus, 1);
 }
 
 TEST(DeliveredAccounts, AgentLogsInWithInitialPassword) {
   // No setting: the program reads the accounts.conf the build put beside it.
-  const ProgramResult result =
-      runProgram(FLIGHTDESK_PATH, {}, "\nlindqar\nbram\n3\n", {{"FLIGHTDESK_ACCOUNTS", {}}});
+  const test::ProgramResult result = runFlightdesk("\nlindqar\nbram\n3\n", std::nullopt);
   EXPECT_EQ(result.out, start);
   EXPECT_EQ(result.err, "");
   EXPECT_EQ(result.exitStatus, 0);

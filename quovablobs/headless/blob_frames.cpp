@@ -1,22 +1,16 @@
 #include "quovablobs/headless/blob_frames.h"
 
-#include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "display/headless.h"
-#include "platform/win32/headless.h"
 #include "quovablobs/blobs.h"
+#include "testing/headless.h"
 
 namespace quovablobs {
 
 void StartHeadless(std::function<void(int frame, const IDirectDrawSurface7& backBuffer)> onFrame) {
-  win32::EnableHeadless();
-  win32::Reset();
-  win32::SetPeekObserver(nullptr);
-  display::SetReleaseObserver(nullptr);
-  display::EnableHeadless([onFrame, counter = std::make_shared<int>(0)](const IDirectDrawSurface7& frame) {
-    if (onFrame) onFrame((*counter)++, frame);
-  });
+  test::StartHeadless(std::move(onFrame));
   MainWnd = nullptr;
   Gfx = nullptr;
   WorkSurf = nullptr;

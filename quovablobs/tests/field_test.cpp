@@ -13,13 +13,10 @@
 #include "display/headless.h"
 #include "quovablobs/blobs.h"
 #include "quovablobs/headless/blob_frames.h"
+#include "testing/pixels.h"
 
 namespace quovablobs {
 namespace {
-
-std::uint32_t At(const IDirectDrawSurface7* surface, int x, int y) {
-  return *reinterpret_cast<const std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
-}
 
 // Draws the frame for `frame` and returns what the work surface and back buffer hold.
 struct Drawn {
@@ -32,7 +29,7 @@ Drawn DrawFrame(std::int32_t frame) {
   const IDirectDrawSurface7& back = blobs.Render(frame);
   Drawn drawn;
   for (int y = 0; y < FieldHeight; ++y) {
-    for (int x = 0; x < FieldWidth; ++x) drawn.field.push_back(At(WorkSurf, x, y));
+    for (int x = 0; x < FieldWidth; ++x) drawn.field.push_back(test::PixelAt(*WorkSurf, x, y));
   }
   drawn.hash = display::FrameHash(back);
   return drawn;

@@ -14,8 +14,6 @@ namespace quovablobs {
 namespace {
 
 TEST(Flow, WindowIsTheCentredPopupOfClassVornWin) {
-  win32::EnableHeadless();
-  win32::SetTestScreen(1366, 768);
   bool seen = false;
   StartHeadless([&](int frame, const IDirectDrawSurface7&) {
     if (frame > 0) return;
@@ -36,9 +34,9 @@ TEST(Flow, WindowIsTheCentredPopupOfClassVornWin) {
     seen = true;
     win32::InjectMessage(WM_CLOSE, 0, 0);
   });
+  win32::SetTestScreen(1366, 768);
   EXPECT_EQ(WinMain(nullptr, nullptr, nullptr, SW_SHOWDEFAULT), 0);
   EXPECT_TRUE(seen);
-  win32::SetTestScreen(1024, 768);
 }
 
 TEST(Flow, EscapeClosesAfterShutdownAndNoFrameFollows) {

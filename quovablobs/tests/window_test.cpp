@@ -4,27 +4,26 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <thread>
 
-#include "display/tests/real_window.h"
+#include "testing/real_window.h"
 
 namespace {
 
 TEST(RealWindow, ShowsBlueBlobsFullScreenAndEndsOnEscape) {
-  const std::string why = realwindow::WhyNoScreen();
+  const std::string why = test::WhyNoScreen();
   ASSERT_TRUE(why.empty()) << why;
-  realwindow::Program program(QUOVABLOBS_PATH, ".", {{"VORNGFX_WINDOWED", ""}});
+  test::WindowedProgram program({QUOVABLOBS_PATH, {}, {{"VORNGFX_WINDOWED", test::Unset}}});
   const std::string window = program.WaitForWindow("Simple Window \\.\\.\\.ayta", 20);
   ASSERT_FALSE(window.empty()) << "no window titled \"Simple Window ...ayta\" appeared; the program said: "
                                << program.Errors();
 
   // Frames keep coming; the first look may be at a window not yet drawn.
-  std::optional<realwindow::Screenshot> shot;
+  std::optional<test::Screenshot> shot;
   long blue = 0;
   for (int attempt = 0; attempt < 100 && blue == 0; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    shot = realwindow::TakeScreenshot(window);
+    shot = test::TakeScreenshot(window);
     blue = shot ? std::count_if(shot->pixels.begin(), shot->pixels.end(),
                                 [](std::uint32_t p) { return (p & 0xFF) != 0; })
                 : 0;
@@ -37,25 +36,26 @@ TEST(RealWindow, ShowsBlueBlobsFullScreenAndEndsOnEscape) {
 
   // Full screen: the window covers the screen, and the 640 x 480 frame fills it with its
   // aspect kept: black bars at the sides of a screen wider than 4:3.
-  FILE* geometry = popen("xdotool getdisplaygeometry", "r");
-  int screenWidth = 0, screenHeight = 0;
-  ASSERT_EQ(std::fscanf(geometry, "%d %d", &screenWidth, &screenHeight), 2);
-  pclose(geometry);
+  const auto screen = test::ScreenSize();
+  ASSERT_TRUE(screen.has_value()) << "xdotool does not report the screen's size";
+  const auto [screenWidth, screenHeight] = *screen;
   EXPECT_EQ(shot->width, screenWidth);
   EXPECT_EQ(shot->height, screenHeight);
   if (screenWidth * 3 > screenHeight * 4) {
     EXPECT_EQ(shot->At(0, 0), 0u) << "the bar at the left is black";
   }
 
-  ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+  ASSERT_TRUE(test::PressKey(window, "Escape"));
   const std::optional<int> status = program.WaitForExit(5);
   ASSERT_TRUE(status.has_value()) << "still running 5 s after Escape";
   EXPECT_EQ(*status, 0) << program.Errors();
 }
 
 TEST(RealWindow, WithoutAScreenStopsWithOneMessage) {
-  realwindow::Program program(QUOVABLOBS_PATH, ".",
-                              {{"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+  test::WindowedProgram program(
+      {QUOVABLOBS_PATH,
+       {},
+       {{"DISPLAY", ":65000"}, {"WAYLAND_DISPLAY", test::Unset}, {"SDL_VIDEODRIVER", test::Unset}}});
   const std::optional<int> status = program.WaitForExit(10);
   ASSERT_TRUE(status.has_value()) << "still running without a screen";
   EXPECT_EQ(*status, 1);

@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "display/VornGFX.h"
+#include "display/frame_image.h"
 
 namespace capture {
 
-// A frame's pixels, 0x00RRGGBB, rows packed top first.
-struct Image {
-  int width = 0;
-  int height = 0;
-  std::vector<std::uint32_t> pixels;
-};
-
-Image CopyFrame(const IDirectDrawSurface7& frame);
+using Image = display::FrameImage;
+using display::CopyFrame;
 
 // Numbers and inclusive ranges, comma-separated: "0,200,750..760", in the order given.
 // Returns an empty string, or a message saying what is wrong with `text`.

@@ -9,18 +9,6 @@
 
 namespace capture {
 
-Image CopyFrame(const IDirectDrawSurface7& frame) {
-  Image image;
-  image.width = frame.width;
-  image.height = frame.height;
-  image.pixels.resize(std::size_t(frame.width) * frame.height);
-  for (int y = 0; y < frame.height; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(frame.bits + std::intptr_t(y) * frame.pitch);
-    std::copy(row, row + frame.width, image.pixels.begin() + std::ptrdiff_t(y) * frame.width);
-  }
-  return image;
-}
-
 namespace {
 
 std::uint64_t HashOf(Image& image) {

@@ -15,9 +15,9 @@
 #include <string>
 #include <thread>
 
-#include "display/tests/real_window.h"
 #include "quovablobs/headless/blob_frames.h"
 #include "quovaintro/headless/intro_frames.h"
+#include "testing/real_window.h"
 #include "tools/soak/resident.h"
 
 namespace {
@@ -63,7 +63,8 @@ int Live(const std::string& program, double seconds, const std::string& folder) 
   // quarantine of up to 256 MiB, which would count as resident.
   const char* sanitizer = std::getenv("ASAN_OPTIONS");
   const std::string asan = std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0";
-  realwindow::Program running(program, folder, {{"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", asan}});
+  test::WindowedProgram running(
+      {program, {}, {{"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", asan}}, folder});
   const std::string window = running.WaitForWindow(title, 30);
   if (window.empty()) {
     std::fprintf(stderr, "soak: %s showed no window: %s", name.c_str(), running.Errors().c_str());
@@ -75,7 +76,7 @@ int Live(const std::string& program, double seconds, const std::string& folder) 
   sleep(seconds * 5 / 6);
   const std::int64_t last = soak::ResidentKiB(running.Pid()).value_or(0);
   const int verdict = Verdict(name + " live for " + std::to_string(int(seconds)) + " s", first, last);
-  realwindow::PressKey(window, "Escape");
+  test::PressKey(window, "Escape");
   const std::optional<int> status = running.WaitForExit(30);
   if (status != 0) {
     std::fprintf(stderr, "soak: %s did not end with status 0 after Escape: %s", name.c_str(),

@@ -7,26 +7,23 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-namespace {
+#include "testing/temporary_folder.h"
 
-namespace fs = std::filesystem;
+namespace {
 
 class ReadRegularFile : public testing::Test {
  protected:
   void SetUp() override {
-    folder = fs::temp_directory_path() / ("read_file_test-" + std::to_string(getpid()));
-    fs::create_directories(folder / "folder");
-    std::ofstream(folder / "ten") << "0123456789";
-    std::ofstream(folder / "empty");
-    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    std::filesystem::create_directories(Path("folder"));
+    test::WriteFile(Path("ten"), "0123456789");
+    test::WriteFile(Path("empty"), "");
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
   }
-  void TearDown() override { fs::remove_all(folder); }
-  std::string Path(const char* name) const { return (folder / name).string(); }
+  std::string Path(const char* name) const { return folder.Path(name); }
 
-  fs::path folder;
+  test::TemporaryFolder folder;
 };
 
 TEST_F(ReadRegularFile, ReadsAWholeFileUpToItsLimit) {

@@ -1,7 +1,6 @@
 // Plays through SDL's disk audio driver, which writes what the device would hear to a file:
 // 32-bit float stereo, as the layer opens its device.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +17,7 @@
 #include "platform/music/music.h"
 #include "platform/music/song.h"
 #include "platform/music/stop_fade.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -25,21 +25,16 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr int Rate = 44100;
+constexpr const char* ShippedSong = SHIPPED_DATA_DIR "/quova.mod";
 
 class DiskAudio : public testing::Test {
  protected:
   void SetUp() override {
-    file_ =
-        fs::temp_directory_path() / ("music_disk_" + std::to_string(::getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name() + ".raw");
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
     unsetenv("SDL_DISKAUDIODELAY");
   }
-  void TearDown() override {
-    FSOUND_Close();
-    fs::remove(file_);
-  }
+  void TearDown() override { FSOUND_Close(); }
 
   // Opens the device, starts the shipped song at volume, waits until enough of it has been
   // written, and closes everything down in the intro's order.
@@ -56,7 +51,7 @@ class DiskAudio : public testing::Test {
   FMUSIC_MODULE* Start(int volume, std::size_t minimumFrames) {
     fs::remove(file_);
     EXPECT_EQ(FSOUND_Init(Rate, 32, 2), TRUE);
-    FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
+    FMUSIC_MODULE* song = FMUSIC_LoadSong(ShippedSong);
     if (song == nullptr) return nullptr;
     EXPECT_EQ(FMUSIC_SetMasterVolume(song, volume), TRUE);
     // Until now the device has been writing silence, as fast as it may.
@@ -101,7 +96,8 @@ class DiskAudio : public testing::Test {
     return std::sqrt(sum / double(end - begin));
   }
 
-  fs::path file_;
+  test::TemporaryFolder folder_;
+  const std::string file_ = folder_.Path("heard.raw");
 };
 
 TEST_F(DiskAudio, SongReallyPlaysInRealTime) {
@@ -117,10 +113,10 @@ TEST_F(DiskAudio, SongReallyPlaysInRealTime) {
 // plays the same as a looping decoder, which a song that stopped would not.
 TEST_F(DiskAudio, SongLoopsPastItsEnd) {
   setenv("SDL_DISKAUDIODELAY", "0", 1);  // write as fast as the mixer goes
-  const auto once = music::RenderSongOnce(SHIPPED_SONG, Rate);
+  const auto once = music::RenderSongOnce(ShippedSong, Rate);
   ASSERT_TRUE(once.has_value());
   const std::size_t songFrames = once->stereo.size() / 2;
-  auto looping = music::LoadDecoder(SHIPPED_SONG).decoder;
+  auto looping = music::LoadDecoder(ShippedSong).decoder;
   ASSERT_NE(looping, nullptr);
   looping->set_repeat_count(-1);
   std::vector<float> expected(2 * (songFrames + 3 * Rate));
@@ -216,7 +212,7 @@ TEST(NoAudioDevice, InitFailsAndEverythingStaysSilent) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(FSOUND_Init(Rate, 32, 2), FALSE);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no device is no message";
-  FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
+  FMUSIC_MODULE* song = FMUSIC_LoadSong(ShippedSong);
   ASSERT_NE(song, nullptr);
   EXPECT_EQ(FMUSIC_SetMasterVolume(song, 100), TRUE);
   EXPECT_EQ(FMUSIC_PlaySong(song), FALSE);

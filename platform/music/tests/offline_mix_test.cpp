@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char* ShippedSong = SHIPPED_DATA_DIR "/quova.mod";
+
 constexpr int Rate = 48000;
 
 std::vector<float> Mix(FMUSIC_MODULE* song, const std::vector<std::size_t>& reads) {
@@ -30,9 +32,9 @@ float Loudest(const std::vector<float>& samples, std::size_t first, std::size_t 
 }
 
 TEST(OfflineMix, TheSameSamplesHoweverTheReadsAreSplitAtTheSongsVolume) {
-  FMUSIC_MODULE* whole = FMUSIC_LoadSong(SHIPPED_SONG);
-  FMUSIC_MODULE* pieces = FMUSIC_LoadSong(SHIPPED_SONG);
-  FMUSIC_MODULE* half = FMUSIC_LoadSong(SHIPPED_SONG);
+  FMUSIC_MODULE* whole = FMUSIC_LoadSong(ShippedSong);
+  FMUSIC_MODULE* pieces = FMUSIC_LoadSong(ShippedSong);
+  FMUSIC_MODULE* half = FMUSIC_LoadSong(ShippedSong);
   ASSERT_TRUE(whole && pieces && half);
   FMUSIC_SetMasterVolume(half, 50);
 
@@ -48,7 +50,7 @@ TEST(OfflineMix, TheSameSamplesHoweverTheReadsAreSplitAtTheSongsVolume) {
 }
 
 TEST(OfflineMix, TheSongLoopsAndNoSongIsSilence) {
-  FMUSIC_MODULE* song = FMUSIC_LoadSong(SHIPPED_SONG);
+  FMUSIC_MODULE* song = FMUSIC_LoadSong(ShippedSong);
   ASSERT_NE(song, nullptr);
   const std::size_t seconds = 110;  // past the end of one pass of the song
   const std::vector<float> samples = Mix(song, {seconds * Rate});

@@ -6,6 +6,7 @@
 
 #include "platform/win32/headless.h"
 #include "platform/win32/state.h"
+#include "testing/headless.h"
 
 namespace {
 
@@ -26,8 +27,7 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 class Win32Layer : public testing::Test {
  protected:
   void SetUp() override {
-    win32::EnableHeadless();
-    win32::Reset();
+    test::StartHeadless();
     received.clear();
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;

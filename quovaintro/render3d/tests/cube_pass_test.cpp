@@ -2,15 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "display/frame_hash.h"
 #include "quovaintro/render3d/cube_scene.h"
-#include "quovaintro/render3d/tests/frame_image.h"
 #include "quovaintro/render3d/triangle_fill.h"
+#include "testing/golden_frame.h"
 
 namespace {
 
@@ -116,11 +114,10 @@ TEST(SpinAngle, IsTheSecondsElapsedInFloat) {
 
 TEST_F(CubePassTest, FirstFrameMatchesItsGolden) {
   Fill();
-  const std::uint64_t hash = display::FrameHash(Frame());
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
-  EXPECT_STREQ(hex, "43a5e7091e3eee63")
-      << CompareWithGolden(Frame(), GOLDEN_DIR "/cubes-first-frame.png", OUTPUT_DIR "/cubes-first-frame");
+  // The hash pins the reviewed picture itself, so that the golden file cannot drift with the code.
+  EXPECT_EQ(test::CompareWithGoldenHash(Frame(), 0x43a5e7091e3eee63, "cubes-first-frame"), "");
+  EXPECT_EQ(test::CompareWithGoldenImage(Frame(), GOLDEN_DIR "/cubes-first-frame.png", "cubes-first-frame"),
+            "");
 }
 
 }  // namespace

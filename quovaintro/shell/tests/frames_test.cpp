@@ -1,8 +1,6 @@
 // Whole intro frames with the shipped pictures, and the pixel facts behind them.
 #include <gtest/gtest.h>
 
-#include <cinttypes>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -11,16 +9,10 @@
 #include "quovaintro/headless/intro_frames.h"
 #include "quovaintro/shell/primitives.h"
 #include "quovaintro/shell/program_state.h"
-#include "tools/capture/capture.h"
+#include "testing/golden_frame.h"
+#include "testing/pixels.h"
 
 namespace {
-
-std::uint32_t& Pixel(IDirectDrawSurface7* surface, int x, int y) {
-  return *reinterpret_cast<std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
-}
-std::uint32_t Pixel(const IDirectDrawSurface7& surface, int x, int y) {
-  return *reinterpret_cast<const std::uint32_t*>(surface.bits + y * surface.pitch + 4 * x);
-}
 
 // Reviewed frames: each was looked at once as a PNG. The ticks run in this order in one
 // intro, so the wobble's trails and the cubes' angle carry over as in the program.
@@ -41,17 +33,12 @@ constexpr Golden Goldens[] = {
 };
 
 TEST(IntroFrames, GoldenFramesAtTheTicksThatMatter) {
-  IntroFrames intro(DATA_DIR);
+  IntroFrames intro(SHIPPED_DATA_DIR);
   for (const Golden& golden : Goldens) {
-    const IDirectDrawSurface7& frame = intro.Render(golden.tick);
-    const std::uint64_t hash = display::FrameHash(frame);
-    if (hash == golden.hash) continue;
-    const std::string png = std::string(OUTPUT_DIR) + "/intro-" + std::to_string(golden.tick) + ".png";
-    capture::WritePng(png, capture::CopyFrame(frame));
-    char got[17];
-    std::snprintf(got, sizeof got, "%016" PRIx64, hash);
-    ADD_FAILURE() << "tick " << golden.tick << " hashes to " << got << "; the frame is in " << png
-                  << " (compare with: capture intro --ticks ... --png DIR on the reviewed commit)";
+    const std::string name = "intro-" + std::to_string(golden.tick);
+    EXPECT_EQ(test::CompareWithGoldenHash(intro.Render(golden.tick), golden.hash, name), "")
+        << "tick " << golden.tick
+        << " (compare with: capture intro --ticks ... --png DIR on the reviewed commit)";
   }
 }
 
@@ -72,7 +59,7 @@ constexpr GoldenRun GoldenRuns[] = {
 
 TEST(IntroFrames, GoldenRunsAcrossPhaseBoundaries) {
   for (const GoldenRun& run : GoldenRuns) {
-    IntroFrames intro(DATA_DIR);
+    IntroFrames intro(SHIPPED_DATA_DIR);
     std::uint64_t hash = 0xcbf29ce484222325u;
     for (std::uint32_t tick = run.first; tick <= run.last; ++tick) {
       const std::uint64_t frame = display::FrameHash(intro.Render(tick));
@@ -85,23 +72,25 @@ TEST(IntroFrames, GoldenRunsAcrossPhaseBoundaries) {
 
 class IntroPixels : public ::testing::Test {
  protected:
-  IntroFrames intro{DATA_DIR};
+  IntroFrames intro{SHIPPED_DATA_DIR};
 };
 
 TEST_F(IntroPixels, WipeStreaksTheEdgeColumnAndEndsWithThePicture) {
   intro.Render(0);
   for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 400; ++x) ASSERT_EQ(Pixel(WipeSurf, x, y), Pixel(InviteSurf, 0, y)) << x << "," << y;
+    for (int x = 0; x < 400; ++x)
+      ASSERT_EQ(test::PixelAt(*WipeSurf, x, y), test::PixelAt(*InviteSurf, 0, y)) << x << "," << y;
 
   intro.Render(1);
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 400; ++x)
-      ASSERT_EQ(Pixel(WipeSurf, x, y), Pixel(InviteSurf, x < 2 ? x : 2, y)) << x << "," << y;
+      ASSERT_EQ(test::PixelAt(*WipeSurf, x, y), test::PixelAt(*InviteSurf, x < 2 ? x : 2, y))
+          << x << "," << y;
 
   const IDirectDrawSurface7& frame = intro.Render(200);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
-      ASSERT_EQ(Pixel(frame, x, y), Pixel(InviteSurf, x / 2, y / 2)) << x << "," << y;
+      ASSERT_EQ(test::PixelAt(frame, x, y), test::PixelAt(*InviteSurf, x / 2, y / 2)) << x << "," << y;
 }
 
 TEST_F(IntroPixels, FadeScalesEveryChannelByItsTruncatedWeight) {
@@ -112,11 +101,13 @@ TEST_F(IntroPixels, FadeScalesEveryChannelByItsTruncatedWeight) {
   // 202/25 needs a * w in single precision, 211/150 the weight itself in single precision.
   for (const Case& c : {Case{201, 255, 249}, Case{225, 255, 127}, Case{249, 255, 5}, Case{249, 100, 2},
                         Case{201, 1, 0}, Case{249, 0, 0}, Case{202, 25, 24}, Case{211, 150, 116}}) {
-    Pixel(InviteSurf, 7, 9) = std::uint32_t{c.channel} << 16 | std::uint32_t{c.channel} << 8 | c.channel;
-    Pixel(InviteSurf, 8, 9) = c.channel;  // blue only
+    test::PixelAt(*InviteSurf, 7, 9) =
+        std::uint32_t{c.channel} << 16 | std::uint32_t{c.channel} << 8 | c.channel;
+    test::PixelAt(*InviteSurf, 8, 9) = c.channel;  // blue only
     intro.Render(c.tick);
-    EXPECT_EQ(Pixel(FadeSurf, 7, 9), std::uint32_t{c.faded} * 0x010101u) << c.tick << " " << int{c.channel};
-    EXPECT_EQ(Pixel(FadeSurf, 8, 9), c.faded) << c.tick << " " << int{c.channel};
+    EXPECT_EQ(test::PixelAt(*FadeSurf, 7, 9), std::uint32_t{c.faded} * 0x010101u)
+        << c.tick << " " << int{c.channel};
+    EXPECT_EQ(test::PixelAt(*FadeSurf, 8, 9), c.faded) << c.tick << " " << int{c.channel};
   }
 }
 
@@ -130,7 +121,7 @@ TEST_F(IntroPixels, LineFanTogglesItsColourAndEndsBlack) {
     long lit = 0;
     for (int y = 0; y < 480; ++y)
       for (int x = 0; x < 640; ++x) {
-        const std::uint32_t pixel = Pixel(LineSurf, x, y);
+        const std::uint32_t pixel = test::PixelAt(*LineSurf, x, y);
         ASSERT_TRUE(pixel == 0 || pixel == c.colour) << c.tick << ": " << x << "," << y << " holds " << pixel;
         lit += pixel != 0;
       }
@@ -138,13 +129,14 @@ TEST_F(IntroPixels, LineFanTogglesItsColourAndEndsBlack) {
   }
   const IDirectDrawSurface7& black = intro.Render(350);
   for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(black, x, y), 0u) << x << "," << y;
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(test::PixelAt(black, x, y), 0u) << x << "," << y;
 }
 
 TEST_F(IntroPixels, PulseStartsAsTheFirstPictureAndKeepsSharedChannels) {
   intro.Render(457);
   for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 400; ++x) ASSERT_EQ(Pixel(PulseSurf, x, y), Pixel(Glim2Surf, x, y)) << x << "," << y;
+    for (int x = 0; x < 400; ++x)
+      ASSERT_EQ(test::PixelAt(*PulseSurf, x, y), test::PixelAt(*Glim2Surf, x, y)) << x << "," << y;
 
   // Red and blue are shared by all three pictures; green is 0x10 in the first, 0x77 in the
   // partner up to 507 and 0 in the one after.
@@ -154,11 +146,11 @@ TEST_F(IntroPixels, PulseStartsAsTheFirstPictureAndKeepsSharedChannels) {
   };
   for (const Case& c :
        {Case{470, 0x77}, Case{495, 0x77}, Case{507, 17}, Case{508, 15}, Case{520, 0}, Case{571, 0}}) {
-    Pixel(Glim2Surf, 3, 4) = 0x00AA1040;
-    Pixel(Glim3Surf, 3, 4) = 0x00AA7740;
-    Pixel(Glim1Surf, 3, 4) = 0x00AA0040;
+    test::PixelAt(*Glim2Surf, 3, 4) = 0x00AA1040;
+    test::PixelAt(*Glim3Surf, 3, 4) = 0x00AA7740;
+    test::PixelAt(*Glim1Surf, 3, 4) = 0x00AA0040;
     intro.Render(c.tick);
-    EXPECT_EQ(Pixel(PulseSurf, 3, 4), 0x00AA0040u | c.green << 8) << c.tick;
+    EXPECT_EQ(test::PixelAt(*PulseSurf, 3, 4), 0x00AA0040u | c.green << 8) << c.tick;
   }
 }
 
@@ -166,50 +158,52 @@ TEST_F(IntroPixels, IrisShowsTheCubesInsideItsCircleAndThePictureOutside) {
   // A white wobble source makes the picture stand apart from the black around the cubes,
   // none of which comes near the centre row's middle.
   for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 400; ++x) Pixel(Glim1Surf, x, y) = 0x00FFFFFF;
+    for (int x = 0; x < 400; ++x) test::PixelAt(*Glim1Surf, x, y) = 0x00FFFFFF;
 
   const IDirectDrawSurface7& first = intro.Render(750);
-  EXPECT_EQ(Pixel(first, 400, 300), 0u) << "radius 0: the centre pixel is the cubes'";
-  EXPECT_EQ(Pixel(first, 401, 300), 0x00FFFFFFu);
-  EXPECT_EQ(Pixel(first, 400, 299), 0x00FFFFFFu);
+  EXPECT_EQ(test::PixelAt(first, 400, 300), 0u) << "radius 0: the centre pixel is the cubes'";
+  EXPECT_EQ(test::PixelAt(first, 401, 300), 0x00FFFFFFu);
+  EXPECT_EQ(test::PixelAt(first, 400, 299), 0x00FFFFFFu);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
       if (x != 400 || y != 300) {
-        ASSERT_EQ(Pixel(first, x, y), Pixel(IrisSurf, x, y)) << x << "," << y;
+        ASSERT_EQ(test::PixelAt(first, x, y), test::PixelAt(*IrisSurf, x, y)) << x << "," << y;
       }
 
   const IDirectDrawSurface7& next = intro.Render(751);  // radius 5
-  EXPECT_EQ(Pixel(next, 405, 300), 0u) << "on the circle: the cubes'";
-  EXPECT_EQ(Pixel(next, 400, 295), 0u);
-  EXPECT_EQ(Pixel(next, 406, 300), 0x00FFFFFFu);
-  EXPECT_EQ(Pixel(next, 404, 304), 0x00FFFFFFu) << "32 > 25: outside";
+  EXPECT_EQ(test::PixelAt(next, 405, 300), 0u) << "on the circle: the cubes'";
+  EXPECT_EQ(test::PixelAt(next, 400, 295), 0u);
+  EXPECT_EQ(test::PixelAt(next, 406, 300), 0x00FFFFFFu);
+  EXPECT_EQ(test::PixelAt(next, 404, 304), 0x00FFFFFFu) << "32 > 25: outside";
 
   for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 300; ++x) Pixel(WobbleSurf, x, y) = 0x00FFFFFF;  // margins keep this
-  const IDirectDrawSurface7& last = intro.Render(849);                   // radius 495
-  EXPECT_EQ(Pixel(last, 0, 0), 0x00FFFFFFu) << "500 from the centre: the picture";
-  EXPECT_EQ(Pixel(last, 5, 300), 0u) << "395 from the centre: the cubes'";
+    for (int x = 0; x < 300; ++x) test::PixelAt(*WobbleSurf, x, y) = 0x00FFFFFF;  // margins keep this
+  const IDirectDrawSurface7& last = intro.Render(849);                            // radius 495
+  EXPECT_EQ(test::PixelAt(last, 0, 0), 0x00FFFFFFu) << "500 from the centre: the picture";
+  EXPECT_EQ(test::PixelAt(last, 5, 300), 0u) << "395 from the centre: the cubes'";
 }
 
 TEST_F(IntroPixels, ScrollerWindowMovesOneStripRowPerTick) {
   const IDirectDrawSurface7& top = intro.Render(1200);
   for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(top, x, y), 0u) << x << "," << y;
+    for (int x = 0; x < 800; ++x) ASSERT_EQ(test::PixelAt(top, x, y), 0u) << x << "," << y;
 
   const IDirectDrawSurface7& full = intro.Render(1500);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
-      ASSERT_EQ(Pixel(full, x, y), Pixel(ScrollerSurf, x / 2, y / 2)) << x << "," << y;
+      ASSERT_EQ(test::PixelAt(full, x, y), test::PixelAt(*ScrollerSurf, x / 2, y / 2)) << x << "," << y;
 
   const IDirectDrawSurface7& lower = intro.Render(1800);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
-      ASSERT_EQ(Pixel(lower, x, y), Pixel(ScrollerSurf, x / 2, 300 + y / 2)) << x << "," << y;
+      ASSERT_EQ(test::PixelAt(lower, x, y), test::PixelAt(*ScrollerSurf, x / 2, 300 + y / 2))
+          << x << "," << y;
 
-  for (int x = 0; x < 400; ++x) Pixel(StripSurf, x, 899) = 0x00FFFFFF;  // the picture's last row
+  for (int x = 0; x < 400; ++x) test::PixelAt(*StripSurf, x, 899) = 0x00FFFFFF;  // the picture's last row
   const IDirectDrawSurface7& last = intro.Render(2099);
   for (int y = 0; y < 600; ++y)
-    for (int x = 0; x < 800; ++x) ASSERT_EQ(Pixel(last, x, y), y < 2 ? 0x00FFFFFFu : 0u) << x << "," << y;
+    for (int x = 0; x < 800; ++x)
+      ASSERT_EQ(test::PixelAt(last, x, y), y < 2 ? 0x00FFFFFFu : 0u) << x << "," << y;
 
   const IDirectDrawSurface7& again = intro.Render(2100);
   EXPECT_EQ(display::FrameHash(again), display::FrameHash(intro.Render(1200))) << "a pass takes 900 ticks";
@@ -221,8 +215,7 @@ TEST_F(IntroPixels, LineFanLightsWhatItsLinesToggleAlsoAfterTheClipRectangleMove
   const auto copy = [](const IDirectDrawSurface7* surface) {
     std::vector<std::uint32_t> pixels;
     for (int y = 0; y < surface->height; ++y)
-      for (int x = 0; x < surface->width; ++x)
-        pixels.push_back(Pixel(const_cast<IDirectDrawSurface7*>(surface), x, y));
+      for (int x = 0; x < surface->width; ++x) pixels.push_back(test::PixelAt(*surface, x, y));
     return pixels;
   };
   const auto linesDrawn = [&](std::uint32_t colour) {
@@ -247,8 +240,8 @@ TEST_F(IntroPixels, LineFanLightsWhatItsLinesToggleAlsoAfterTheClipRectangleMove
     const std::vector<std::uint32_t> shown = copy(LineSurf);
     for (int y = 0; y < 600; ++y)
       for (int x = 0; x < 800; ++x)
-        ASSERT_EQ(Pixel(frame, x, y), shown[std::size_t(display::NearestSource(y, 480, 600) * 640 +
-                                                        display::NearestSource(x, 640, 800))])
+        ASSERT_EQ(test::PixelAt(frame, x, y), shown[std::size_t(display::NearestSource(y, 480, 600) * 640 +
+                                                                display::NearestSource(x, 640, 800))])
             << c.tick << ": " << x << "," << y;
     EXPECT_EQ(shown, linesDrawn(c.colour)) << "tick " << c.tick << ", clip bottom " << c.clipMaxY;
   }

@@ -11,18 +11,15 @@
 #include "quovaintro/headless/intro_frames.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
+#include "testing/pixels.h"
 
 namespace {
-
-std::uint32_t Pixel(const IDirectDrawSurface7* surface, int x, int y) {
-  return *reinterpret_cast<const std::uint32_t*>(surface->bits + y * surface->pitch + 4 * x);
-}
 
 // Lit columns of one row of a surface.
 std::vector<int> LitColumns(const IDirectDrawSurface7* surface, int y) {
   std::vector<int> lit;
   for (int x = 0; x < surface->width; ++x)
-    if (Pixel(surface, x, y) != 0) lit.push_back(x);
+    if (test::PixelAt(*surface, x, y) != 0) lit.push_back(x);
   return lit;
 }
 
@@ -34,7 +31,7 @@ std::vector<int> Columns(int first, int last) {
 
 class Primitives : public ::testing::Test {
  protected:
-  IntroFrames intro{DATA_DIR};
+  IntroFrames intro{SHIPPED_DATA_DIR};
 };
 
 TEST_F(Primitives, ClipLineCutsToTheRectangleStartUpSet) {
@@ -56,7 +53,7 @@ TEST_F(Primitives, DrawLineKeepsInsideTheSurfaceItDrawsInto) {
   }
   EXPECT_EQ(LitColumns(LineSurf, 7), Columns(600, 639)) << "cut at the 640-pixel surface's edge";
   EXPECT_EQ(LitColumns(IrisSurf, 7), Columns(600, 700));
-  EXPECT_EQ(Pixel(IrisSurf, 650, 7), 0x00010203u);
+  EXPECT_EQ(test::PixelAt(*IrisSurf, 650, 7), 0x00010203u);
 
   // Memory that is none of the intro's surfaces has no size to keep to: nothing is drawn.
   std::vector<std::uint32_t> other(800 * 600, 0);
@@ -70,9 +67,9 @@ TEST_F(Primitives, ShowBlobFieldWritesTheFieldIntoTheBackBufferAndUnlocksIt) {
   Gfx->ClearSurf(std::uint32_t(0x00ff00ff), Gfx->BackBuffer);
   ShowBlobField();
   EXPECT_FALSE(Gfx->BackBuffer->locked);
-  EXPECT_EQ(Pixel(Gfx->BackBuffer, 140, 240), 249u);
-  EXPECT_EQ(Pixel(Gfx->BackBuffer, 141, 240), 235u);
-  EXPECT_EQ(Pixel(Gfx->BackBuffer, 0, 0), 0u);
+  EXPECT_EQ(test::PixelAt(*Gfx->BackBuffer, 140, 240), 249u);
+  EXPECT_EQ(test::PixelAt(*Gfx->BackBuffer, 141, 240), 235u);
+  EXPECT_EQ(test::PixelAt(*Gfx->BackBuffer, 0, 0), 0u);
 }
 
 TEST_F(Primitives, StretchRowWritesIntoTheSurfaceLockedLast) {
@@ -84,8 +81,9 @@ TEST_F(Primitives, StretchRowWritesIntoTheSurfaceLockedLast) {
   StretchRow(5, 0, 200);
   Gfx->UnLock(Glim1Surf);
   Gfx->UnLock(WobbleSurf);
-  for (int x = 0; x < 200; ++x) ASSERT_EQ(Pixel(WobbleSurf, x, 5), Pixel(Glim1Surf, 2 * x, 5)) << x;
-  for (int x = 200; x < 300; ++x) ASSERT_EQ(Pixel(WobbleSurf, x, 5), 0u) << x;
+  for (int x = 0; x < 200; ++x)
+    ASSERT_EQ(test::PixelAt(*WobbleSurf, x, 5), test::PixelAt(*Glim1Surf, 2 * x, 5)) << x;
+  for (int x = 200; x < 300; ++x) ASSERT_EQ(test::PixelAt(*WobbleSurf, x, 5), 0u) << x;
   EXPECT_EQ(LitColumns(WobbleSurf, 4), std::vector<int>{}) << "other rows stay";
 }
 
@@ -95,8 +93,8 @@ TEST_F(Primitives, DrawCubesClearsTheBackBufferAndStoresTheSecondsSinceStart) {
   Gfx->ClearSurf(std::uint32_t(0x00123456), Gfx->BackBuffer);
   DrawCubes();
   EXPECT_FALSE(Gfx->BackBuffer->locked);
-  EXPECT_EQ(Pixel(Gfx->BackBuffer, 0, 0), 0u);
-  EXPECT_EQ(Pixel(Gfx->BackBuffer, 400, 500), 0x009600fau) << "the front of cube 4";
+  EXPECT_EQ(test::PixelAt(*Gfx->BackBuffer, 0, 0), 0u);
+  EXPECT_EQ(test::PixelAt(*Gfx->BackBuffer, 400, 500), 0x009600fau) << "the front of cube 4";
   EXPECT_EQ(SpinAngle, 37.5f);
 
   // The clock wrapped between start-up and now.

@@ -1,22 +1,21 @@
 // The intro run for real: a window on the X server, sound through SDL's disk driver,
 // Escape to end it.
-#include "display/tests/real_window.h"
+#include "testing/real_window.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <thread>
 #include <vector>
 
 #include "display/VornGFX.h"
-#include "display/headless.h"
-#include "platform/win32/headless.h"
-#include "tools/capture/capture.h"
+#include "testing/golden_frame.h"
+#include "testing/headless.h"
+#include "testing/pixels.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -25,57 +24,54 @@ namespace fs = std::filesystem;
 class IntroForReal : public ::testing::Test {
  protected:
   void SetUp() override {
-    const std::string why = realwindow::WhyNoScreen();
+    const std::string why = test::WhyNoScreen();
     ASSERT_TRUE(why.empty()) << why;
-    folder = fs::temp_directory_path() / ("intro-real-" + std::to_string(getpid()) + "-" +
-                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(folder);
   }
-  void TearDown() override { fs::remove_all(folder); }
 
   // The shipped data, less the files named.
   void CopyData(const std::vector<std::string>& leaveOut = {}) {
-    for (const auto& entry : fs::directory_iterator(DATA_DIR)) {
+    for (const auto& entry : fs::directory_iterator(SHIPPED_DATA_DIR)) {
       const std::string name = entry.path().filename();
       if (std::find(leaveOut.begin(), leaveOut.end(), name) == leaveOut.end())
-        fs::copy_file(entry.path(), folder / name);
+        fs::copy_file(entry.path(), folder.Path(name));
     }
   }
 
-  fs::path folder;
+  // The intro, started in the folder with those changes to its environment.
+  test::Command Intro(const test::Environment& environment) const {
+    return {INTRO_PATH, {}, environment, folder.Root()};
+  }
+
+  test::TemporaryFolder folder;
 };
 
 // The invitation as the intro loads it, for comparing with the screen.
 std::vector<std::uint32_t> InvitationPicture() {
-  display::EnableHeadless({});
-  win32::EnableHeadless();
+  test::StartHeadless();
   VornGFX gfx(800, 600, 32, 1, 2);
   IDirectDrawSurface7* surface = nullptr;
   gfx.CreateSurface(400, 300, &surface);
-  gfx.LoadJPEG(DATA_DIR "/invites.jpg", surface);
+  gfx.LoadJPEG(SHIPPED_DATA_DIR "/invites.jpg", surface);
   std::vector<std::uint32_t> pixels(400 * 300);
   for (int y = 0; y < 300; ++y)
-    for (int x = 0; x < 400; ++x)
-      VornGFX::GetPixel32(std::uint16_t(x), std::uint16_t(y), &pixels[y * 400 + x], surface->bits,
-                          surface->pitch);
+    for (int x = 0; x < 400; ++x) pixels[y * 400 + x] = test::PixelAt(*surface, x, y);
   gfx.ReleaseSurface(surface);
   return pixels;
 }
 
 TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEscape) {
   CopyData();
-  const fs::path audio = folder / "audio.raw";
+  const std::string audio = folder.Path("audio.raw");
   // Whole-factor scaling, so that every frame pixel can be compared with the picture.
-  realwindow::Program intro(
-      INTRO_PATH, folder,
-      {{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio}, {"VORNGFX_SCALE", "integer"}});
+  test::WindowedProgram intro(
+      Intro({{"SDL_AUDIODRIVER", "disk"}, {"SDL_DISKAUDIOFILE", audio}, {"VORNGFX_SCALE", "integer"}}));
   const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
   ASSERT_FALSE(window.empty()) << "no window titled Zefa/KRB; errors: " << intro.Errors();
 
   // Within a few seconds the wipe has brought in more than twenty columns; further right
   // every row repeats the edge column until the edge passes.
   const std::vector<std::uint32_t> invitation = InvitationPicture();
-  realwindow::Screenshot shot;
+  test::Screenshot shot;
   int left = 0, top = 0, scale = 1;
   const auto screen = [&](int pictureX, int pictureY) {
     return shot.At(left + 2 * scale * pictureX, top + 2 * scale * pictureY);
@@ -89,7 +85,7 @@ TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEs
   bool comingIn = false;
   for (int attempt = 0; attempt < 50 && !comingIn; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto taken = realwindow::TakeScreenshot(window);
+    const auto taken = test::TakeScreenshot(window);
     ASSERT_TRUE(taken.has_value()) << "xwd took no screenshot";
     shot = *taken;
     // Full screen keeps the 800 x 600 frame's shape, centred, at a whole-number scale here.
@@ -104,7 +100,7 @@ TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEs
     for (int x = 300; x < 400; ++x) ASSERT_EQ(screen(x, y), screen(399, y)) << x << "," << y;
   EXPECT_EQ(shot.At(0, 0), 0u) << "black around the frame";
 
-  ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+  ASSERT_TRUE(test::PressKey(window, "Escape"));
   const std::optional<int> status = intro.WaitForExit(5);
   ASSERT_TRUE(status.has_value()) << "still running 5 s after Escape";
   EXPECT_EQ(*status, 0) << intro.Errors();
@@ -123,16 +119,16 @@ TEST_F(IntroForReal, OpensItsWindowWipesInTheInvitationPlaysTheSongAndClosesOnEs
 // Without its song, or without a sound device, the pictures run as ever, with no message.
 TEST_F(IntroForReal, WithoutItsSongOrASoundDeviceRunsSilentAndClosesCleanly) {
   CopyData({"quova.mod"});
-  const std::map<std::string, std::string> withoutSong = {{"SDL_AUDIODRIVER", "dummy"}};
-  const std::map<std::string, std::string> withoutDevice = {{"QUOVAINTRO_SONG", DATA_DIR "/quova.mod"},
-                                                            {"SDL_AUDIODRIVER", "alsa"},
-                                                            {"AUDIODEV", "no-such-sound-device"}};
+  const test::Environment withoutSong = {{"SDL_AUDIODRIVER", "dummy"}};
+  const test::Environment withoutDevice = {{"QUOVAINTRO_SONG", SHIPPED_DATA_DIR "/quova.mod"},
+                                           {"SDL_AUDIODRIVER", "alsa"},
+                                           {"AUDIODEV", "no-such-sound-device"}};
   for (const auto& environment : {withoutSong, withoutDevice}) {
-    realwindow::Program intro(INTRO_PATH, folder, environment);
+    test::WindowedProgram intro(Intro(environment));
     const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
     ASSERT_FALSE(window.empty()) << intro.Errors();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+    ASSERT_TRUE(test::PressKey(window, "Escape"));
     const std::optional<int> status = intro.WaitForExit(5);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(*status, 0);
@@ -143,19 +139,19 @@ TEST_F(IntroForReal, WithoutItsSongOrASoundDeviceRunsSilentAndClosesCleanly) {
 // The default on the most common monitor: the frame fills the height, 1440 x 1080 in the
 // middle, black bars left and right, and shows the picture scaled up.
 TEST_F(IntroForReal, FullScreenOnA1080pMonitorCovers1440x1080) {
-  realwindow::PrivateScreen screen(1920, 1080);
+  test::PrivateScreen screen(1920, 1080);
   ASSERT_TRUE(screen.Started()) << "Xvfb did not start";
   CopyData();
-  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "dummy"}});
+  test::WindowedProgram intro(Intro({{"SDL_AUDIODRIVER", "dummy"}}));
   const std::string window = intro.WaitForWindow("Zefa/KRB", 10);
   ASSERT_FALSE(window.empty()) << intro.Errors();
 
   // Wait for the wipe to bring in the invitation's first columns at the frame's left edge.
   const std::vector<std::uint32_t> invitation = InvitationPicture();
-  realwindow::Screenshot shot;
+  test::Screenshot shot;
   for (int attempt = 0; attempt < 50; ++attempt) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    const auto taken = realwindow::TakeScreenshot(window);
+    const auto taken = test::TakeScreenshot(window);
     ASSERT_TRUE(taken.has_value());
     shot = *taken;
     if (shot.At(240 + 18, 540) != 0 && shot.At(240 + 18, 540) == invitation[150 * 400 + 5]) break;
@@ -163,13 +159,13 @@ TEST_F(IntroForReal, FullScreenOnA1080pMonitorCovers1440x1080) {
   // The check of square pixels below looks at the first twenty picture columns: from here
   // the wipe, two columns a tick, needs at most 0.4 s more to bring them all in.
   std::this_thread::sleep_for(std::chrono::milliseconds(700));
-  const auto later = realwindow::TakeScreenshot(window);
+  const auto later = test::TakeScreenshot(window);
   ASSERT_TRUE(later.has_value());
   shot = *later;
   ASSERT_EQ(shot.width, 1920);
   ASSERT_EQ(shot.height, 1080);
-  const std::string png = std::string(OUTPUT_DIR) + "/fullscreen-1920x1080.png";
-  EXPECT_EQ(capture::WritePng(png, {shot.width, shot.height, shot.pixels}), "");
+  const std::string png = test::OutputPath("fullscreen-1920x1080.png");
+  EXPECT_TRUE(test::WritePng(png, {shot.width, shot.height, shot.pixels})) << png;
 
   int firstColumn = shot.width, lastColumn = -1, firstRow = shot.height, lastRow = -1;
   for (int y = 0; y < shot.height; ++y) {
@@ -197,7 +193,7 @@ TEST_F(IntroForReal, FullScreenOnA1080pMonitorCovers1440x1080) {
   }
   EXPECT_GT(exact, compared / 2) << exact << " of " << compared << "; see " << png;
 
-  ASSERT_TRUE(realwindow::PressKey(window, "Escape"));
+  ASSERT_TRUE(test::PressKey(window, "Escape"));
   const std::optional<int> status = intro.WaitForExit(5);
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 0) << intro.Errors();
@@ -205,7 +201,7 @@ TEST_F(IntroForReal, FullScreenOnA1080pMonitorCovers1440x1080) {
 
 TEST_F(IntroForReal, WithoutAPictureStopsWithAMessageNamingIt) {
   CopyData({"glim3.jpg"});
-  realwindow::Program intro(INTRO_PATH, folder, {{"SDL_AUDIODRIVER", "dummy"}});
+  test::WindowedProgram intro(Intro({{"SDL_AUDIODRIVER", "dummy"}}));
   const std::optional<int> status = intro.WaitForExit(10);
   ASSERT_TRUE(status.has_value());
   EXPECT_EQ(*status, 1);

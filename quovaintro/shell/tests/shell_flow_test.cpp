@@ -7,29 +7,20 @@
 #include <vector>
 
 #include "display/headless.h"
-#include "platform/music/headless.h"
 #include "platform/win32/headless.h"
 #include "quovaintro/shell/program_state.h"
+#include "testing/headless.h"
 
 namespace {
 
 class ShellFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(chdir(DATA_DIR), 0) << "the intro reads its pictures from " DATA_DIR;
-    win32::EnableHeadless();
-    music::EnableHeadless();
-    win32::Reset();
+    ASSERT_EQ(chdir(SHIPPED_DATA_DIR), 0) << "the intro reads its pictures from " SHIPPED_DATA_DIR;
+    test::StartHeadless([this](int, const IDirectDrawSurface7&) { OnFrame(); });
     win32::SetTestClock(1000);
     SpinAngle = 0;
     RunState = 0;
-    display::EnableHeadless([this](const IDirectDrawSurface7&) { OnFrame(); });
-  }
-  void TearDown() override {
-    display::EnableHeadless({});
-    display::SetReleaseObserver({});
-    win32::SetWindowCreatedObserver({});
-    win32::SetPeekObserver({});
   }
 
   void OnFrame() {

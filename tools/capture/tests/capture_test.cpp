@@ -3,7 +3,6 @@
 #include "tools/capture/capture.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,10 +11,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "testing/child_process.h"
+#include "testing/golden_frame.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -73,30 +74,17 @@ TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   }
 }
 
+// The file as an 8-bit RGB PNG without alpha, as the tool writes them.
 capture::Image ReadPng(const std::string& path) {
-  png_image png{};
-  png.version = PNG_IMAGE_VERSION;
-  EXPECT_TRUE(png_image_begin_read_from_file(&png, path.c_str())) << path;
-  EXPECT_EQ(png.format & PNG_FORMAT_FLAG_ALPHA, 0u);
-  png.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(png));
-  EXPECT_TRUE(png_image_finish_read(&png, nullptr, rgb.data(), 0, nullptr));
-  capture::Image image{int(png.width), int(png.height), {}};
-  for (std::size_t i = 0; i + 2 < rgb.size(); i += 3) {
-    image.pixels.push_back(std::uint32_t(rgb[i]) << 16 | std::uint32_t(rgb[i + 1]) << 8 | rgb[i + 2]);
-  }
-  return image;
+  const std::optional<capture::Image> image = test::ReadPng(path);
+  EXPECT_TRUE(image.has_value()) << path << " is no 8-bit RGB PNG";
+  return image.value_or(capture::Image{});
 }
 
 class Files : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/capture_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    directory = pattern;
-  }
-  void TearDown() override { std::filesystem::remove_all(directory); }
-  std::string directory;
+  test::TemporaryFolder folder;
+  const std::string directory = folder.Root();
 };
 
 TEST_F(Files, PngKeepsEveryPixelsRedGreenAndBlue) {
@@ -137,14 +125,12 @@ TEST(Sheet, HalfSizeThumbnailsInRowsOfFiveWithTheirNumbers) {
 }
 
 TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
-  std::string command = std::string(CAPTURE_PATH) + " blobs --frames 0,100..101 --png " + directory +
-                        "/png --sheet " + directory + "/sheet.png";
-  std::FILE* output = popen(command.c_str(), "r");
-  ASSERT_NE(output, nullptr);
-  std::string text;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, output)) text += buffer;
-  EXPECT_EQ(pclose(output), 0);
+  const test::ProgramResult run =
+      test::RunProgram({CAPTURE_PATH,
+                        {"blobs", "--frames", "0,100..101", "--png", directory + "/png", "--sheet",
+                         directory + "/sheet.png"}});
+  EXPECT_EQ(run.exitStatus, 0) << run.err;
+  const std::string& text = run.out;
   // The same frames as the golden frames of the program's own tests.
   EXPECT_EQ(text.substr(0, 40), "0 50d068f4f4b39cc5\n100 cbedc968b67f2905\n");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
@@ -156,24 +142,25 @@ TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
   capture::Image sheet = ReadPng(directory + "/sheet.png");
   EXPECT_EQ(sheet.width, 8 + 3 * (320 + 8));
 
-  EXPECT_NE(std::system((std::string(CAPTURE_PATH) + " blobs --frames 1..x 2>/dev/null").c_str()), 0);
-  EXPECT_NE(std::system((std::string(CAPTURE_PATH) + " nothing 2>/dev/null").c_str()), 0);
+  for (const std::vector<std::string>& wrong :
+       {std::vector<std::string>{"blobs", "--frames", "1..x"}, {"nothing"}}) {
+    const test::ProgramResult refused = test::RunProgram({CAPTURE_PATH, wrong});
+    EXPECT_EQ(refused.exitStatus, 2) << wrong[0];
+    EXPECT_EQ(refused.err.rfind("capture: ", 0), 0u) << refused.err;
+  }
 }
 
 // Peak resident memory of one run of the tool, in bytes; -1 when it failed.
 long PeakResidentBytes(const std::vector<std::string>& arguments) {
-  const pid_t child = fork();
-  if (child == 0) {
-    // The sanitizer build keeps freed blocks in quarantine, where they would count too.
-    const char* options = std::getenv("ASAN_OPTIONS");
-    setenv("ASAN_OPTIONS", (std::string(options ? options : "") + ":quarantine_size_mb=0").c_str(), 1);
-    if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
-    std::vector<char*> argv{const_cast<char*>(CAPTURE_PATH)};
-    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-    execv(CAPTURE_PATH, argv.data());
-    _exit(127);
-  }
+  // The sanitizer build keeps freed blocks in quarantine, where they would count too.
+  const char* options = std::getenv("ASAN_OPTIONS");
+  const pid_t child =
+      test::StartChild({CAPTURE_PATH,
+                        arguments,
+                        {{"ASAN_OPTIONS", std::string(options ? options : "") + ":quarantine_size_mb=0"}}},
+                       [] {
+                         if (!std::freopen("/dev/null", "w", stdout)) _exit(126);
+                       });
   int status = 0;
   rusage usage{};
   if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
@@ -193,18 +180,14 @@ TEST_F(Files, CaptureSheetOfManyFramesKeepsOnlyTheSheet) {
 // The intro's start-up in a data folder where a picture's name is a folder's: the message
 // names the picture and says why, as the program's own does.
 TEST_F(Files, CaptureIntroNamesAPictureItCannotLoad) {
-  for (const auto& entry : std::filesystem::directory_iterator(DATA_DIR))
+  for (const auto& entry : std::filesystem::directory_iterator(SHIPPED_DATA_DIR))
     std::filesystem::copy_file(entry.path(), directory + "/" + entry.path().filename().string());
   std::filesystem::remove(directory + "/glim1.jpg");
   std::filesystem::create_directory(directory + "/glim1.jpg");
-  const std::string command =
-      std::string(CAPTURE_PATH) + " intro --data " + directory + " --ticks 0 2>" + directory + "/errors";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 1);
-  std::ifstream errors(directory + "/errors");
-  const std::string text{std::istreambuf_iterator<char>(errors), std::istreambuf_iterator<char>()};
-  EXPECT_EQ(text,
+  const test::ProgramResult run =
+      test::RunProgram({CAPTURE_PATH, {"intro", "--data", directory, "--ticks", "0"}});
+  EXPECT_EQ(run.exitStatus, 1);
+  EXPECT_EQ(run.err,
             "capture: cannot load the picture \"glim1.jpg\" (looked in " + directory + "): Is a directory\n");
 }
 

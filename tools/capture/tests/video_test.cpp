@@ -6,13 +6,13 @@
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -21,6 +21,8 @@
 #include "platform/music/offline_mix.h"
 #include "quovaintro/headless/intro_frames.h"
 #include "quovaintro/shell/program_state.h"
+#include "testing/child_process.h"
+#include "testing/temporary_folder.h"
 #include "tools/capture/tests/video_reader.h"
 #include "tools/capture/video_sound.h"
 
@@ -32,44 +34,22 @@ using capture_test::ProbeVideo;
 
 class Video : public testing::Test {
  protected:
-  void SetUp() override {
-    char pattern[] = "/tmp/video_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    folder = pattern;
-  }
-  void TearDown() override { fs::remove_all(folder); }
-
   std::vector<std::string> FilesInFolder() const {
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
     return names;
   }
 
-  std::string folder;
+  test::TemporaryFolder temporary;
+  const std::string folder = temporary.Root();
 };
 
-struct Finished {
-  int status;
-  std::string output;
-  std::string errors;
-};
-
-// Runs capture with the arguments (none of which may need quoting).
-Finished Capture(const std::string& arguments, const std::string& errorFile) {
-  const std::string command = std::string(CAPTURE_PATH) + " " + arguments + " 2>" + errorFile;
-  std::FILE* pipe = popen(command.c_str(), "r");
-  Finished run{-1, "", ""};
-  if (pipe == nullptr) return run;
-  char buffer[4096];
-  while (std::size_t got = std::fread(buffer, 1, sizeof buffer, pipe)) run.output.append(buffer, got);
-  const int status = pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  if (std::FILE* errors = std::fopen(errorFile.c_str(), "r")) {
-    while (std::size_t got = std::fread(buffer, 1, sizeof buffer, errors)) run.errors.append(buffer, got);
-    std::fclose(errors);
-  }
-  std::remove(errorFile.c_str());
-  return run;
+// Runs capture with the arguments, separated by blanks.
+test::ProgramResult Capture(const std::string& arguments) {
+  std::istringstream words(arguments);
+  std::vector<std::string> split;
+  for (std::string word; words >> word;) split.push_back(word);
+  return test::RunProgram({CAPTURE_PATH, split});
 }
 
 // The hashes of capture's "<number> <hash>" lines.
@@ -99,25 +79,23 @@ constexpr std::int64_t VideoFrames = IntroFps * IntroSeconds;
 
 TEST_F(Video, LosslessIntroIsCapturesFramesAtTheSameClocksAndTheSongsMix) {
   const std::string file = folder + "/intro.mkv";
-  const Finished run = Capture("video intro --lossless --fps " + std::to_string(IntroFps) + " --seconds " +
-                                   std::to_string(IntroSeconds) + " " + file,
-                               folder + "/errors");
-  ASSERT_EQ(run.status, 0) << run.errors;
-  EXPECT_EQ(run.errors, "") << "no progress bar when standard error is not a terminal";
+  const test::ProgramResult run = Capture("video intro --lossless --fps " + std::to_string(IntroFps) +
+                                          " --seconds " + std::to_string(IntroSeconds) + " " + file);
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  EXPECT_EQ(run.err, "") << "no progress bar when standard error is not a terminal";
   const capture_test::Decoded decoded = DecodeVideo(file);
 
-  const Finished captured =
-      Capture("intro --ms " + Numbers(VideoFrames, [](std::int64_t n) { return n * 1000 / IntroFps; }),
-              folder + "/errors");
-  ASSERT_EQ(captured.status, 0) << captured.errors;
-  const std::vector<std::uint64_t> expected = Hashes(captured.output);
+  const test::ProgramResult captured =
+      Capture("intro --ms " + Numbers(VideoFrames, [](std::int64_t n) { return n * 1000 / IntroFps; }));
+  ASSERT_EQ(captured.exitStatus, 0) << captured.err;
+  const std::vector<std::uint64_t> expected = Hashes(captured.out);
   ASSERT_EQ(expected.size(), std::size_t(VideoFrames));
   ASSERT_EQ(decoded.frameHashes.size(), expected.size());
   for (std::size_t n = 0; n < expected.size(); ++n)
     EXPECT_EQ(decoded.frameHashes[n], expected[n]) << "frame " << n << " at " << n * 1000 / IntroFps << " ms";
 
   // The song as the intro's start-up loads it and sets its volume, mixed in one go.
-  IntroFrames intro(DATA_DIR);
+  IntroFrames intro(SHIPPED_DATA_DIR);
   ASSERT_NE(Song, nullptr);
   const std::int64_t soundFrames = capture::SoundFramesBefore(VideoFrames, IntroFps);
   ASSERT_EQ(soundFrames, std::int64_t(IntroSeconds) * capture::SoundRate);
@@ -138,15 +116,13 @@ TEST_F(Video, LosslessIntroIsCapturesFramesAtTheSameClocksAndTheSongsMix) {
 TEST_F(Video, LosslessBlobsAreCapturesStepsAndScaleSharp) {
   const std::string file = folder + "/blobs.mkv";
   const std::string scaledFile = folder + "/blobs-big.mkv";
-  ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 2 " + file, folder + "/errors").status, 0);
-  ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 0.1 --size 1000x700 " + scaledFile,
-                    folder + "/errors")
-                .status,
+  ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 2 " + file).exitStatus, 0);
+  ASSERT_EQ(Capture("video blobs --lossless --fps 30 --seconds 0.1 --size 1000x700 " + scaledFile).exitStatus,
             0);
-  const Finished captured = Capture("blobs --frames 0..59", folder + "/errors");
-  ASSERT_EQ(captured.status, 0);
+  const test::ProgramResult captured = Capture("blobs --frames 0..59");
+  ASSERT_EQ(captured.exitStatus, 0);
   const capture_test::Decoded decoded = DecodeVideo(file, true);
-  EXPECT_EQ(decoded.frameHashes, Hashes(captured.output));
+  EXPECT_EQ(decoded.frameHashes, Hashes(captured.out));
   EXPECT_TRUE(decoded.sound.empty());
   EXPECT_FALSE(ProbeVideo(file).hasSound);
 
@@ -181,8 +157,8 @@ TEST_F(Video, TheFilesStreamsAreWhatAPlayerExpects) {
   };
   for (const auto& c : cases) {
     const std::string file = folder + "/" + c.file;
-    const Finished run = Capture(std::string("video ") + c.arguments + " " + file, folder + "/errors");
-    ASSERT_EQ(run.status, 0) << c.arguments << ": " << run.errors;
+    const test::ProgramResult run = Capture(std::string("video ") + c.arguments + " " + file);
+    ASSERT_EQ(run.exitStatus, 0) << c.arguments << ": " << run.err;
     const capture_test::FileFacts facts = ProbeVideo(file);
     SCOPED_TRACE(c.arguments);
     EXPECT_EQ(facts.container, c.container);
@@ -233,47 +209,40 @@ TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
       "video blobs /proc/out.mp4",  // permissions that do not tell: the system's own folder refuses files
   };
   for (const std::string& arguments : cases) {
-    const Finished run = Capture(arguments, "/tmp/video_test_errors_" + std::to_string(getpid()));
-    EXPECT_EQ(run.status, 2) << arguments;
-    EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << arguments << ":\n" << run.errors;
-    EXPECT_EQ(run.errors.rfind("capture: ", 0), 0u) << arguments << ":\n" << run.errors;
+    const test::ProgramResult run = Capture(arguments);
+    EXPECT_EQ(run.exitStatus, 2) << arguments;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << ":\n" << run.err;
+    EXPECT_EQ(run.err.rfind("capture: ", 0), 0u) << arguments << ":\n" << run.err;
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{}) << arguments;
   }
 }
 
 TEST_F(Video, ATerminalSeesTheProgress) {
-  int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const std::string out = folder + "/progress.mkv";
-    execl(CAPTURE_PATH, CAPTURE_PATH, "video", "blobs", "--lossless", "--seconds", "1", out.c_str(),
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  std::string screen;
+  int terminal = -1, screen = -1;
+  ASSERT_EQ(openpty(&terminal, &screen, nullptr, nullptr, nullptr), 0);
+  const pid_t child = test::StartChild(
+      {CAPTURE_PATH, {"video", "blobs", "--lossless", "--seconds", "1", folder + "/progress.mkv"}}, [&] {
+        close(terminal);
+        login_tty(screen);
+      });
+  close(screen);
+  std::string shown;
   char buffer[1024];
   for (ssize_t got; (got = read(terminal, buffer, sizeof buffer)) > 0;)
-    screen.append(buffer, std::size_t(got));
+    shown.append(buffer, std::size_t(got));
   close(terminal);
   int status = 0;
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-  EXPECT_NE(screen.find("60/60 frames"), std::string::npos) << screen;
-  EXPECT_NE(screen.find(" fps "), std::string::npos) << screen;
-  EXPECT_NE(screen.find(" left"), std::string::npos) << screen;
+  EXPECT_NE(shown.find("60/60 frames"), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" fps "), std::string::npos) << shown;
+  EXPECT_NE(shown.find(" left"), std::string::npos) << shown;
 }
 
 TEST_F(Video, AStoppedExportLeavesNoFileBehind) {
   for (int signal : {SIGINT, SIGTERM}) {
     const std::string out = folder + "/stopped.mkv";
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      execl(CAPTURE_PATH, CAPTURE_PATH, "video", "intro", "--lossless", out.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
+    const pid_t child = test::StartChild({CAPTURE_PATH, {"video", "intro", "--lossless", out}}, nullptr);
     // Wait until the export is under way: its temporary has taken some frames.
     bool writing = false;
     for (int wait = 0; wait < 600 && !writing; ++wait) {

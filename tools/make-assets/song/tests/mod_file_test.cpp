@@ -1,15 +1,13 @@
 #include "tools/make-assets/song/mod_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <stdexcept>
 
 #include "platform/music/headless.h"
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -100,12 +98,10 @@ TEST(EncodeMod, RejectsWhatTheFormatCannotHold) {
 }
 
 TEST(EncodeMod, PlayerReadsTheFile) {
-  const auto file = std::filesystem::temp_directory_path() / ("tiny_" + std::to_string(::getpid()) + ".mod");
+  const test::TemporaryFolder folder;
   const std::vector<std::uint8_t> bytes = EncodeMod(TinySong());
-  std::ofstream(file, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-  const auto rendered = music::RenderSongOnce(file.c_str(), 8000);
-  std::filesystem::remove(file);
+  test::WriteFile(folder.Path("tiny.mod"), std::string(bytes.begin(), bytes.end()));
+  const auto rendered = music::RenderSongOnce(folder.Path("tiny.mod").c_str(), 8000);
   ASSERT_TRUE(rendered.has_value());
   EXPECT_EQ(rendered->channels, 4);
   EXPECT_NEAR(rendered->durationSeconds, 3 * DefaultSecondsPerPattern, 1e-6);

@@ -3,29 +3,30 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <string>
 #include <string_view>
 
 #include "platform/music/headless.h"
+#include "testing/temporary_folder.h"
 #include "tools/make-assets/song/composition.h"
 #include "tools/make-assets/song/levels.h"
 #include "tools/make-assets/song/mod_file.h"
 
 namespace {
 
+constexpr const char* ShippedSong = SHIPPED_DATA_DIR "/quova.mod";
+
 TEST(ShippedSong, IsWhatTheGeneratorWrites) {
-  std::ifstream in(SHIPPED_SONG, std::ios::binary);
-  const std::vector<std::uint8_t> shipped{std::istreambuf_iterator<char>(in),
-                                          std::istreambuf_iterator<char>()};
+  const std::string file = test::ReadFile(ShippedSong);
+  const std::vector<std::uint8_t> shipped(file.begin(), file.end());
   const std::vector<std::uint8_t> made = song::EncodeMod(song::Compose().mod);
   EXPECT_EQ(made, song::EncodeMod(song::Compose().mod)) << "the generator is not deterministic";
-  EXPECT_TRUE(shipped == made) << "run make-song " << SHIPPED_SONG << " and commit the result";
+  EXPECT_TRUE(shipped == made) << "run make-song " << ShippedSong << " and commit the result";
 }
 
 TEST(ShippedSong, FourChannelsOnePassAsLongAsTheTimelineBelowMinusOneDbfs) {
   const song::Composition composition = song::Compose();
-  const auto levels = song::MeasureSong(SHIPPED_SONG, composition);
+  const auto levels = song::MeasureSong(ShippedSong, composition);
   ASSERT_TRUE(levels.has_value());
   EXPECT_EQ(levels->channels, 4);
   EXPECT_NEAR(levels->durationSeconds, song::SongRows * song::SecondsPerRow, 0.01);
@@ -40,7 +41,7 @@ TEST(ShippedSong, FourChannelsOnePassAsLongAsTheTimelineBelowMinusOneDbfs) {
 // than the driving sections but fuller than the opening.
 TEST(ShippedSong, EnergyFollowsThePhases) {
   const song::Composition composition = song::Compose();
-  const auto levels = song::MeasureSong(SHIPPED_SONG, composition);
+  const auto levels = song::MeasureSong(ShippedSong, composition);
   ASSERT_TRUE(levels.has_value());
   const auto& sections = levels->sections;
   ASSERT_EQ(sections.size(), song::Cues.size() + 1);
@@ -63,7 +64,7 @@ TEST(ShippedSong, EnergyFollowsThePhases) {
 }
 
 TEST(ShippedSong, SoundsFromItsFirstRow) {
-  const auto rendered = music::RenderSongOnce(SHIPPED_SONG, song::CheckRate);
+  const auto rendered = music::RenderSongOnce(ShippedSong, song::CheckRate);
   ASSERT_TRUE(rendered.has_value());
   const std::size_t tenthOfASecond = 2 * song::CheckRate / 10;
   ASSERT_GE(rendered->stereo.size(), tenthOfASecond);

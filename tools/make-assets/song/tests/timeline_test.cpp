@@ -6,11 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <libopenmpt/libopenmpt.hpp>
 #include <ostream>
+#include <string>
 #include <vector>
+
+#include "testing/temporary_folder.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ struct OrderChange {
 // Plays the song, looping, for the given time and notes every change of order position,
 // to the millisecond.
 std::vector<OrderChange> PlayAndWatch(double seconds) {
-  std::ifstream in(SHIPPED_SONG, std::ios::binary);
-  const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string file = test::ReadFile(SHIPPED_DATA_DIR "/quova.mod");
+  const std::vector<char> bytes(file.begin(), file.end());
   std::ostream quiet(nullptr);
   openmpt::module module(bytes, quiet);
   module.set_repeat_count(-1);

@@ -1,4 +1,4 @@
-#include "display/tests/lost_screen.h"
+#include "testing/lost_screen.h"
 
 #include <signal.h>
 
@@ -7,18 +7,16 @@
 #include <string>
 #include <thread>
 
-#include "display/tests/real_window.h"
+#include "testing/real_window.h"
 
-namespace realwindow {
+namespace test {
 
-LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder,
-                              const std::map<std::string, std::string>& environment, const std::string& title,
-                              int running, int signal) {
+LostScreen LoseTheScreenUnder(const Command& command, const std::string& title, int running, int signal) {
   PrivateScreen screen(1024, 768);
   LostScreen lost;
   lost.display = screen.Name();
   if (lost.display.empty()) return lost;
-  Program program(path, folder, environment);
+  WindowedProgram program(command);
   // Running means drawing: start-up is over once the window shows anything but black.
   // The window is looked up each time, as making the renderer can make it anew.
   for (int attempt = 0; attempt < 300 && !lost.windowShown; ++attempt) {
@@ -35,14 +33,12 @@ LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder
   return lost;
 }
 
-std::string ProblemsLosingTheScreen(const std::string& path, const std::string& folder,
-                                    const std::map<std::string, std::string>& environment,
-                                    const std::string& title, int runs) {
-  const std::string program = path.substr(path.rfind('/') + 1);
+std::string ProblemsLosingTheScreen(const Command& command, const std::string& title, int runs) {
+  const std::string program = command.path.substr(command.path.rfind('/') + 1);
   std::string problems;
   for (int run = 0; run < runs; ++run) {
-    const LostScreen lost = LoseTheScreenUnder(path, folder, environment, title, run * 97 % 1000,
-                                               run % 2 == 0 ? SIGKILL : SIGTERM);
+    const LostScreen lost =
+        LoseTheScreenUnder(command, title, run * 97 % 1000, run % 2 == 0 ? SIGKILL : SIGTERM);
     const std::string expected =
         program + ": lost the connection to the screen (DISPLAY=" + lost.display + ")\n";
     const std::string said = "run " + std::to_string(run) + ": ";
@@ -58,4 +54,4 @@ std::string ProblemsLosingTheScreen(const std::string& path, const std::string& 
   return problems;
 }
 
-}  // namespace realwindow
+}  // namespace test

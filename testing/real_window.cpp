@@ -1,4 +1,4 @@
-#include "display/tests/real_window.h"
+#include "testing/real_window.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -13,7 +13,7 @@
 #include <sstream>
 #include <thread>
 
-namespace realwindow {
+namespace test {
 
 namespace {
 
@@ -100,29 +100,25 @@ std::string WhyNoScreen() {
   return "";
 }
 
-Program::Program(const std::string& path, const std::string& folder,
-                 const std::map<std::string, std::string>& environment) {
+std::optional<std::pair<int, int>> ScreenSize() {
+  std::istringstream geometry(Shell("xdotool getdisplaygeometry 2>/dev/null").value_or(""));
+  std::pair<int, int> size;
+  if (geometry >> size.first >> size.second) return size;
+  return std::nullopt;
+}
+
+WindowedProgram::WindowedProgram(const Command& command) {
   char pattern[] = "/tmp/real-window-errors-XXXXXX";
   const int errors = mkstemp(pattern);
   errorFile_ = pattern;
-  pid_ = fork();
-  if (pid_ == 0) {
-    for (const auto& [name, value] : environment) {
-      if (value.empty())
-        unsetenv(name.c_str());
-      else
-        setenv(name.c_str(), value.c_str(), 1);
-    }
-    if (chdir(folder.c_str()) != 0) _exit(126);
+  pid_ = StartChild(command, [&] {
     dup2(errors, STDERR_FILENO);
     if (!std::freopen("/dev/null", "r", stdin) || !std::freopen("/dev/null", "w", stdout)) _exit(126);
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
+  });
   close(errors);
 }
 
-Program::~Program() {
+WindowedProgram::~WindowedProgram() {
   if (pid_ > 0 && !status_) {
     kill(pid_, SIGKILL);
     waitpid(pid_, nullptr, 0);
@@ -130,7 +126,7 @@ Program::~Program() {
   std::remove(errorFile_.c_str());
 }
 
-std::string Program::WaitForWindow(const std::string& title, double seconds) {
+std::string WindowedProgram::WaitForWindow(const std::string& title, double seconds) {
   for (const auto end = After(seconds); Clock::now() < end;) {
     const auto found = Shell("xdotool search --onlyvisible --pid " + std::to_string(pid_) + " --name '^" +
                              title + "$' 2>/dev/null");
@@ -142,11 +138,11 @@ std::string Program::WaitForWindow(const std::string& title, double seconds) {
   return "";
 }
 
-std::optional<int> Program::WaitForExit(double seconds) {
+std::optional<int> WindowedProgram::WaitForExit(double seconds) {
   for (const auto end = After(seconds); !status_;) {
     int status = 0;
     if (waitpid(pid_, &status, WNOHANG) == pid_) {
-      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+      status_ = ExitStatus(status);
     } else if (Clock::now() >= end) {
       break;
     } else {
@@ -156,7 +152,7 @@ std::optional<int> Program::WaitForExit(double seconds) {
   return status_;
 }
 
-std::string Program::Errors() const {
+std::string WindowedProgram::Errors() const {
   std::ifstream file(errorFile_, std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -228,4 +224,4 @@ bool PressKey(const std::string& windowId, const std::string& key) {
   return Shell("xdotool key --window " + windowId + " " + key).has_value();
 }
 
-}  // namespace realwindow
+}  // namespace test

@@ -6,12 +6,13 @@
 #include <sys/types.h>
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-namespace realwindow {
+#include "testing/child_process.h"
+
+namespace test {
 
 // Empty when DISPLAY names an X server that answers; otherwise why these tests cannot run.
 std::string WhyNoScreen();
@@ -23,20 +24,22 @@ struct Screenshot {
   std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 };
 
-class Program {
+// The screen's size in pixels, as the X server reports it.
+std::optional<std::pair<int, int>> ScreenSize();
+
+class WindowedProgram {
  public:
-  // Starts `path` in `folder` with the variables of `environment` set (an empty value
-  // removes one). Its standard error goes to a file that Errors() reads.
-  Program(const std::string& path, const std::string& folder,
-          const std::map<std::string, std::string>& environment);
-  ~Program();  // kills the program if it still runs
-  Program(const Program&) = delete;
-  Program& operator=(const Program&) = delete;
+  // Starts the command with nothing on its standard input and output; its standard error
+  // goes to a file that Errors() reads.
+  explicit WindowedProgram(const Command& command);
+  ~WindowedProgram();  // kills the program if it still runs
+  WindowedProgram(const WindowedProgram&) = delete;
+  WindowedProgram& operator=(const WindowedProgram&) = delete;
 
   // The X window id of the program's visible window with exactly that title, or "" when
   // none shows within the time.
   std::string WaitForWindow(const std::string& title, double seconds);
-  // The exit status, if the program ends within the time.
+  // The exit status (-1 when a signal ended it), if the program ends within the time.
   std::optional<int> WaitForExit(double seconds);
   std::string Errors() const;
   pid_t Pid() const { return pid_; }
@@ -75,4 +78,4 @@ std::optional<Screenshot> TakeScreenshot(const std::string& windowId);
 // Sends the key to that window itself, so tests on one X server keep their keys apart.
 bool PressKey(const std::string& windowId, const std::string& key);
 
-}  // namespace realwindow
+}  // namespace test

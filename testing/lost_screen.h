@@ -4,11 +4,12 @@
 #include <sys/types.h>
 
 #include <csignal>
-#include <map>
 #include <optional>
 #include <string>
 
-namespace realwindow {
+#include "testing/child_process.h"
+
+namespace test {
 
 // What a program did when its screen went away while it was showing its window.
 struct LostScreen {
@@ -18,18 +19,14 @@ struct LostScreen {
   std::string errors;         // its standard error
 };
 
-// Starts the program (as Program does) on a private screen, waits until its window with
+// Starts the command (as WindowedProgram does) on a private screen, waits until its window with
 // that title shows a frame, lets it run for `running` milliseconds more, ends the screen
 // with `signal`, and waits for the program to end.
-LostScreen LoseTheScreenUnder(const std::string& path, const std::string& folder,
-                              const std::map<std::string, std::string>& environment, const std::string& title,
-                              int running, int signal);
+LostScreen LoseTheScreenUnder(const Command& command, const std::string& title, int running, int signal);
 
 // Loses the screen under the program `runs` times, at moments from 0 to 1 s into its frames,
 // by SIGKILL and SIGTERM in turn. Empty when every run ended with status 1 and exactly the
 // one line "<program>: lost the connection to the screen (DISPLAY=...)"; else what went wrong.
-std::string ProblemsLosingTheScreen(const std::string& path, const std::string& folder,
-                                    const std::map<std::string, std::string>& environment,
-                                    const std::string& title, int runs);
+std::string ProblemsLosingTheScreen(const Command& command, const std::string& title, int runs);
 
-}  // namespace realwindow
+}  // namespace test

@@ -1,0 +1,89 @@
+# The few ways a target of this tree is made.
+#
+# Headers are included by their path from the root ("display/VornGFX.h"), yet a target sees
+# only the folders of the libraries it links: every library exposes its own folder through an
+# include root of its own in the build tree (a folder holding one link to the source folder).
+# A layer that does not link another therefore cannot include it.
+
+# Sets <out> to the include root through which "<folder>/..." (folder relative to the source
+# root) is found, making it on first use.
+function(quova_include_root folder out)
+  string(REPLACE "/" "." name "${folder}")
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  if(NOT IS_SYMLINK ${root}/${folder})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
+  endif()
+  set(${out} ${root} PARENT_SCOPE)
+endfunction()
+
+# quova_library(<name> <source>... [PUBLIC <target>...] [PRIVATE <target>...])
+# A static library of code in the current folder. It, and whatever links it, see the folder;
+# PUBLIC libraries are seen by its users too, PRIVATE ones by the library alone.
+function(quova_library name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "PUBLIC;PRIVATE")
+  add_library(${name} STATIC ${arg_UNPARSED_ARGUMENTS})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  quova_include_root(${folder} root)
+  target_include_directories(${name} PUBLIC ${root})
+  target_link_libraries(${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+endfunction()
+
+# quova_vectorise(<target>)
+# For pixel loops of unknown length: the optimised builds vectorise them (GCC's -O2 leaves
+# them scalar).
+function(quova_vectorise target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O3>)
+endfunction()
+
+# quova_header_library(<name> <header>...)
+# A library of inline headers (paths from the root) that exposes those files and nothing else
+# of their folders.
+function(quova_header_library name)
+  add_library(${name} INTERFACE)
+  set(root ${CMAKE_BINARY_DIR}/include/${name})
+  foreach(header IN LISTS ARGN)
+    if(NOT IS_SYMLINK ${root}/${header})
+      get_filename_component(parent ${root}/${header} DIRECTORY)
+      file(MAKE_DIRECTORY ${parent})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(${name} INTERFACE ${root})
+endfunction()
+
+# quova_test(<name> <source>... LINK <target>... [RUNS <target>...] [DISCOVERY <option>...])
+# A GoogleTest executable whose tests CTest finds by asking it. RUNS names the programs it
+# starts (built before it); DISCOVERY options go to gtest_discover_tests (PROPERTIES ...).
+function(quova_test name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "LINK;RUNS;DISCOVERY")
+  add_executable(${name} ${arg_UNPARSED_ARGUMENTS})
+  target_link_libraries(${name} PRIVATE ${arg_LINK} GTest::gtest_main)
+  if(arg_RUNS)
+    add_dependencies(${name} ${arg_RUNS})
+  endif()
+  gtest_discover_tests(${name} ${arg_DISCOVERY})
+endfunction()
+
+# quova_forbidden_include(<target> <header>)
+# A test that a source compiled with <target>'s own include paths (its folder and those of
+# everything it links) cannot include <header>, a path from the root: the layers stay apart.
+function(quova_forbidden_include target header)
+  if(NOT EXISTS ${CMAKE_SOURCE_DIR}/${header})
+    message(FATAL_ERROR "quova_forbidden_include: ${header} does not exist, so the test proves nothing")
+  endif()
+  string(MAKE_C_IDENTIFIER "${target}_includes_${header}" check)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${check}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${header}\"\n")
+  add_library(${check} OBJECT EXCLUDE_FROM_ALL ${source})
+  target_include_directories(${check} PRIVATE $<TARGET_PROPERTY:${target},INCLUDE_DIRECTORIES>)
+  set(test layers.${target}_cannot_include_${header})
+  add_test(NAME ${test} COMMAND ${CMAKE_COMMAND} --build ${CMAKE_BINARY_DIR} --target ${check})
+  # The compiler's own words for a header not on the include path (g++, then clang++); any
+  # other failure does not count.
+  string(REGEX REPLACE "([.+])" "\\\\\\1" pattern "${header}")
+  set_tests_properties(${test} PROPERTIES
+    PASS_REGULAR_EXPRESSION "${pattern}: No such file or directory|'${pattern}' file not found"
+    RESOURCE_LOCK build-tree)
+endfunction()
