@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "display/per_thread.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -36,8 +38,8 @@ const ColumnPlan& PlanColumns(int sourceWidth, int destinationWidth, int firstCo
     int sourceWidth, destinationWidth, firstColumn, count;
     bool operator==(const Key&) const = default;
   };
-  thread_local Key key{};
-  thread_local ColumnPlan plan;
+  PER_THREAD Key key{};
+  PER_THREAD ColumnPlan plan;
   const Key wanted{sourceWidth, destinationWidth, firstColumn, count};
   if (!plan.map.empty() && key == wanted) return plan;
   key = wanted;

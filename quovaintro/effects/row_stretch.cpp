@@ -3,6 +3,8 @@
 #include <cstring>
 #include <vector>
 
+#include "display/per_thread.h"
+
 namespace effects {
 namespace {
 
@@ -11,7 +13,7 @@ namespace {
 // Kept for every width met so far, as the wobble's rows come back to the same widths in
 // every frame.
 const std::vector<std::uint16_t>& SpanColumns(std::int32_t width) {
-  thread_local std::vector<std::vector<std::uint16_t>> byWidth;
+  PER_THREAD std::vector<std::vector<std::uint16_t>> byWidth;
   if (std::size_t(width) >= byWidth.size()) byWidth.resize(std::size_t(width) + 1);
   std::vector<std::uint16_t>& columns = byWidth[std::size_t(width)];
   if (columns.empty()) {
