@@ -39,9 +39,8 @@ using music::MusicPlatform;
 using music::Platform;
 
 signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /*flags*/) {
+  if (!music::ReadyToOpenDevice(mixRate)) return FALSE;
   MusicPlatform& platform = Platform();
-  if (platform.headless || mixRate <= 0) return FALSE;
-  if (platform.device != 0) FSOUND_Close();
   music::QuietAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return FALSE;
 

@@ -16,6 +16,12 @@ void EnableHeadless() { Platform().headless = true; }
 
 bool IsHeadless() { return Platform().headless; }
 
+bool ReadyToOpenDevice(int mixRate) {
+  if (Platform().headless || mixRate <= 0) return false;
+  if (Platform().device != 0) FSOUND_Close();
+  return true;
+}
+
 }  // namespace music
 
 signed char FSOUND_SetHWND(HWND window) {

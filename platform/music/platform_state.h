@@ -24,6 +24,10 @@ struct MusicPlatform {
 
 MusicPlatform& Platform();
 
+// Whether FSOUND_Init may open a device at `mixRate` (never when headless); a device that
+// is already open is closed first.
+bool ReadyToOpenDevice(int mixRate);
+
 // Sums every playing song into `out`, `frames` stereo frames of float samples, a work
 // buffer at a time. Called by the audio device, whose lock is then held.
 void MixPlaying(float* out, std::size_t frames);

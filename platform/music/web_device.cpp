@@ -45,9 +45,8 @@ using music::MusicPlatform;
 using music::Platform;
 
 signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /*flags*/) {
+  if (!music::ReadyToOpenDevice(mixRate)) return FALSE;
   MusicPlatform& platform = Platform();
-  if (platform.headless || mixRate <= 0) return FALSE;
-  if (platform.device != 0) FSOUND_Close();
   if (!EM_ASM_INT({ return Module.page.openAudio($0, $1); }, mixRate, music::FramesPerBuffer)) return FALSE;
   platform.mixRate = mixRate;
   platform.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
