@@ -22,18 +22,23 @@ std::string Person::readName() { return readWord("\nPlease enter Passenger Name:
 
 std::string Person::readSurname() { return readWord("\nPlease enter Passenger Surname: "); }
 
-DocumentCode Person::readId() {
+namespace {
+
+// A document code is asked for as its letter, then its number.
+DocumentCode readDocumentCode(const char* letterPrompt, const char* numberPrompt) {
   DocumentCode code;
-  std::cout << "\nPlease enter IDNumber letter: ";
+  std::cout << letterPrompt;
   code.letter = readLetter();
-  code.number = readNumber("\nPlease enter IDNumber number: ");
+  code.number = readNumber(numberPrompt);
   return code;
 }
 
+}  // namespace
+
+DocumentCode Person::readId() {
+  return readDocumentCode("\nPlease enter IDNumber letter: ", "\nPlease enter IDNumber number: ");
+}
+
 DocumentCode Person::readPassport() {
-  DocumentCode code;
-  std::cout << "\nPlease enter Passport letter: ";
-  code.letter = readLetter();
-  code.number = readNumber("\nPlease enter Passport number: ");
-  return code;
+  return readDocumentCode("\nPlease enter Passport letter: ", "\nPlease enter Passport number: ");
 }
