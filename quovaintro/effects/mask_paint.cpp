@@ -2,11 +2,66 @@
 
 #include "display/vector_clones.h"
 
-namespace effects {
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
-VECTOR_CLONES void PaintMask(const std::uint8_t* __restrict mask, std::uint32_t colour,
-                             std::uint32_t* __restrict out, int count) {
-  for (int i = 0; i < count; ++i) out[i] = colour & (0u - std::uint32_t{mask[i]});
+namespace effects {
+namespace {
+
+// The plain rule; the compilers vectorise it well for AVX2 and leave a tail loop elsewhere.
+void PaintFrom(int i, const std::uint8_t* __restrict mask, std::uint32_t colour,
+               std::uint32_t* __restrict out, int count) {
+  for (; i < count; ++i) out[i] = colour & (0u - std::uint32_t{mask[i]});
+}
+
+#if VECTOR_CLONES_AVX2
+__attribute__((target("avx2"))) void PaintMaskAvx2(const std::uint8_t* mask, std::uint32_t colour,
+                                                   std::uint32_t* out, int count) {
+  PaintFrom(0, mask, colour, out, count);
+}
+#endif
+
+}  // namespace
+
+// Sixteen pixels at a time; the stores are what limits it, so the fewer instructions
+// between them the better.
+void PaintMask(const std::uint8_t* __restrict mask, std::uint32_t colour, std::uint32_t* __restrict out,
+               int count) {
+  int i = 0;
+#if VECTOR_CLONES_AVX2
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  if (avx2) return PaintMaskAvx2(mask, colour, out, count);
+#endif
+#if defined(__wasm_simd128__)
+  // The mask bytes widened to lanes, negated to all ones where lit; left to itself the
+  // compiler takes four bytes at a time through a general shuffle.
+  const v128_t paint = wasm_i32x4_splat(std::int32_t(colour));
+  for (; i + 16 <= count; i += 16) {
+    const v128_t bytes = wasm_v128_load(mask + i);
+    const v128_t low = wasm_u16x8_extend_low_u8x16(bytes), high = wasm_u16x8_extend_high_u8x16(bytes);
+    const v128_t lanes[4] = {wasm_u32x4_extend_low_u16x8(low), wasm_u32x4_extend_high_u16x8(low),
+                             wasm_u32x4_extend_low_u16x8(high), wasm_u32x4_extend_high_u16x8(high)};
+    for (int k = 0; k < 4; ++k)
+      wasm_v128_store(out + i + 4 * k, wasm_v128_and(wasm_i32x4_neg(lanes[k]), paint));
+  }
+#elif defined(__SSE2__)
+  // Negated, a mask byte is 0x00 or 0xFF, and that byte repeated four times is its lane.
+  const __m128i paint = _mm_set1_epi32(std::int32_t(colour));
+  for (; i + 16 <= count; i += 16) {
+    const __m128i flags =
+        _mm_sub_epi8(_mm_setzero_si128(), _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i)));
+    const __m128i low = _mm_unpacklo_epi8(flags, flags), high = _mm_unpackhi_epi8(flags, flags);
+    auto* to = reinterpret_cast<__m128i*>(out + i);
+    _mm_storeu_si128(to, _mm_and_si128(_mm_unpacklo_epi16(low, low), paint));
+    _mm_storeu_si128(to + 1, _mm_and_si128(_mm_unpackhi_epi16(low, low), paint));
+    _mm_storeu_si128(to + 2, _mm_and_si128(_mm_unpacklo_epi16(high, high), paint));
+    _mm_storeu_si128(to + 3, _mm_and_si128(_mm_unpackhi_epi16(high, high), paint));
+  }
+#endif
+  PaintFrom(i, mask, colour, out, count);
 }
 
 }  // namespace effects

@@ -4,28 +4,103 @@
 #include <vector>
 
 #include "display/per_thread.h"
+#include "display/vector_clones.h"
+
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#elif VECTOR_CLONES_AVX2
+#include <immintrin.h>
+#endif
 
 namespace effects {
 namespace {
 
-// The source column of each destination column of a span `width` columns wide: the
-// truncated sums of repeated additions of 400 / width, which depend on the width alone.
+using Pixel = std::uint32_t;
+constexpr std::int32_t SourceWidth = 400;
+
+// How a span `width` columns wide takes its columns, which depends on the width alone: the
+// source column of each destination column, the truncated sums of repeated additions of
+// 400 / width; and the same for groups of four destination columns from the span's start,
+// as each group's first source column and the four columns' offsets from it, for as long
+// as the offsets stay under 8 and the group's 8 source pixels lie inside the row, so that
+// one 8-pixel load holds the whole group.
+struct SpanPlan {
+  std::vector<std::uint16_t> columns;
+  std::vector<std::int32_t> groupStart;
+  std::vector<std::int32_t> groupOffset;  // four to a group
+};
+
+SpanPlan PlanSpan(std::int32_t width) {
+  SpanPlan plan;
+  const double step = 400.0 / width;
+  double sourceX = 0.0;
+  for (std::int32_t x = 0; x < width; ++x) {
+    plan.columns.push_back(std::uint16_t(sourceX));
+    sourceX += step;  // repeated addition, as the column sequence depends on its rounding
+  }
+  for (std::size_t x = 0; x + 4 <= plan.columns.size(); x += 4) {
+    const std::int32_t start = plan.columns[x];
+    if (plan.columns[x + 3] - start > 7 || start + 8 > SourceWidth) break;
+    plan.groupStart.push_back(start);
+    for (std::size_t k = 0; k < 4; ++k) plan.groupOffset.push_back(plan.columns[x + k] - start);
+  }
+  return plan;
+}
+
 // Kept for every width met so far, as the wobble's rows come back to the same widths in
 // every frame.
-const std::vector<std::uint16_t>& SpanColumns(std::int32_t width) {
-  PER_THREAD std::vector<std::vector<std::uint16_t>> byWidth;
+const SpanPlan& PlanFor(std::int32_t width) {
+  PER_THREAD std::vector<SpanPlan> byWidth;
   if (std::size_t(width) >= byWidth.size()) byWidth.resize(std::size_t(width) + 1);
-  std::vector<std::uint16_t>& columns = byWidth[std::size_t(width)];
-  if (columns.empty()) {
-    const double step = 400.0 / width;
-    double sourceX = 0.0;
-    for (std::int32_t x = 0; x < width; ++x) {
-      columns.push_back(std::uint16_t(sourceX));
-      sourceX += step;  // repeated addition, as the column sequence depends on its rounding
-    }
-  }
-  return columns;
+  SpanPlan& plan = byWidth[std::size_t(width)];
+  if (plan.columns.empty()) plan = PlanSpan(width);
+  return plan;
 }
+
+// The planned groups, or as many of them as the vector code takes; returns the columns done.
+#if defined(__wasm_simd128__)
+// A group from two 4-pixel loads: each lane's bytes swizzled out of the load that holds
+// it, the other load's swizzle giving zero (an index past 15 picks zero).
+std::int32_t StretchGroups(const Pixel* source, Pixel* out, const SpanPlan& plan) {
+  const v128_t spread = wasm_i8x16_make(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+  const v128_t byteOfLane = wasm_i8x16_make(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3);
+  const v128_t sixteen = wasm_i8x16_splat(16);
+  const auto groups = std::int32_t(plan.groupStart.size());
+  for (std::int32_t g = 0; g < groups; ++g) {
+    const Pixel* from = source + plan.groupStart[std::size_t(g)];
+    const v128_t offsets = wasm_v128_load(plan.groupOffset.data() + 4 * g);
+    const v128_t low = wasm_i8x16_add(wasm_i8x16_shl(wasm_i8x16_swizzle(offsets, spread), 2), byteOfLane);
+    const v128_t pixels =
+        wasm_v128_or(wasm_i8x16_swizzle(wasm_v128_load(from), low),
+                     wasm_i8x16_swizzle(wasm_v128_load(from + 4), wasm_i8x16_sub(low, sixteen)));
+    wasm_v128_store(out + 4 * g, pixels);
+  }
+  return 4 * groups;
+}
+#elif VECTOR_CLONES_AVX2
+// Two groups at a time: each group's load permuted into its half of one 8-pixel store.
+__attribute__((target("avx2"))) std::int32_t StretchGroupsAvx2(const Pixel* source, Pixel* out,
+                                                               const SpanPlan& plan) {
+  const auto pairs = std::int32_t(plan.groupStart.size() / 2);
+  for (std::int32_t p = 0; p < pairs; ++p) {
+    const auto* first = reinterpret_cast<const __m256i*>(source + plan.groupStart[std::size_t(2 * p)]);
+    const auto* second = reinterpret_cast<const __m256i*>(source + plan.groupStart[std::size_t(2 * p + 1)]);
+    const __m256i offsets =
+        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plan.groupOffset.data() + 8 * p));
+    const __m256i pixels =
+        _mm256_blend_epi32(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(first), offsets),
+                           _mm256_permutevar8x32_epi32(_mm256_loadu_si256(second), offsets), 0xF0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * p), pixels);
+  }
+  return 8 * pairs;
+}
+std::int32_t StretchGroups(const Pixel* source, Pixel* out, const SpanPlan& plan) {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2 ? StretchGroupsAvx2(source, out, plan) : 0;
+}
+#else
+std::int32_t StretchGroups(const Pixel*, Pixel*, const SpanPlan&) { return 0; }
+#endif
 
 }  // namespace
 
@@ -33,14 +108,15 @@ void StretchRow(const std::uint8_t* sourceBits, std::int32_t sourcePitch, std::u
                 std::int32_t destinationPitch, std::int32_t row, std::int32_t left, std::int32_t right) {
   if (right <= left) return;
   const std::int32_t width = right - left;
-  const std::uint16_t* columns = SpanColumns(width).data();
+  const SpanPlan& plan = PlanFor(width);
+  const std::uint16_t* columns = plan.columns.data();
   const auto* __restrict source =
-      reinterpret_cast<const std::uint32_t*>(sourceBits + std::intptr_t(row) * sourcePitch);
+      reinterpret_cast<const Pixel*>(sourceBits + std::intptr_t(row) * sourcePitch);
   auto* __restrict out =
-      reinterpret_cast<std::uint32_t*>(destinationBits + std::intptr_t(row) * destinationPitch) + left;
+      reinterpret_cast<Pixel*>(destinationBits + std::intptr_t(row) * destinationPitch) + left;
+  std::int32_t x = StretchGroups(source, out, plan);
   // Four columns gathered into one store: single pixel stores are the slower path.
-  using Quad = std::uint32_t __attribute__((vector_size(16)));
-  std::int32_t x = 0;
+  using Quad = Pixel __attribute__((vector_size(16)));
   for (; x + 4 <= width; x += 4) {
     const Quad quad = {source[columns[x]], source[columns[x + 1]], source[columns[x + 2]],
                        source[columns[x + 3]]};
