@@ -13,3 +13,13 @@
 #define VECTOR_CLONES
 #define VECTOR_CLONES_AVX2 0
 #endif
+
+#if VECTOR_CLONES_AVX2
+namespace display {
+// Whether the processor runs AVX2, for code that picks its AVX2 path itself.
+inline bool RunsAvx2() {
+  static const bool avx2 = __builtin_cpu_supports("avx2");
+  return avx2;
+}
+}  // namespace display
+#endif

@@ -32,20 +32,24 @@ void PaintMask(const std::uint8_t* __restrict mask, std::uint32_t colour, std::u
                int count) {
   int i = 0;
 #if VECTOR_CLONES_AVX2
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  if (avx2) return PaintMaskAvx2(mask, colour, out, count);
+  if (display::RunsAvx2()) return PaintMaskAvx2(mask, colour, out, count);
 #endif
 #if defined(__wasm_simd128__)
-  // The mask bytes widened to lanes, negated to all ones where lit; left to itself the
-  // compiler takes four bytes at a time through a general shuffle.
+  // As on SSE2 below, in shuffles that the browsers' compilers make unpack instructions of.
   const v128_t paint = wasm_i32x4_splat(std::int32_t(colour));
   for (; i + 16 <= count; i += 16) {
-    const v128_t bytes = wasm_v128_load(mask + i);
-    const v128_t low = wasm_u16x8_extend_low_u8x16(bytes), high = wasm_u16x8_extend_high_u8x16(bytes);
-    const v128_t lanes[4] = {wasm_u32x4_extend_low_u16x8(low), wasm_u32x4_extend_high_u16x8(low),
-                             wasm_u32x4_extend_low_u16x8(high), wasm_u32x4_extend_high_u16x8(high)};
-    for (int k = 0; k < 4; ++k)
-      wasm_v128_store(out + i + 4 * k, wasm_v128_and(wasm_i32x4_neg(lanes[k]), paint));
+    const v128_t flags = wasm_i8x16_neg(wasm_v128_load(mask + i));
+    const v128_t low =
+        wasm_i8x16_shuffle(flags, flags, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+    const v128_t high =
+        wasm_i8x16_shuffle(flags, flags, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+    wasm_v128_store(out + i, wasm_v128_and(wasm_i16x8_shuffle(low, low, 0, 8, 1, 9, 2, 10, 3, 11), paint));
+    wasm_v128_store(out + i + 4,
+                    wasm_v128_and(wasm_i16x8_shuffle(low, low, 4, 12, 5, 13, 6, 14, 7, 15), paint));
+    wasm_v128_store(out + i + 8,
+                    wasm_v128_and(wasm_i16x8_shuffle(high, high, 0, 8, 1, 9, 2, 10, 3, 11), paint));
+    wasm_v128_store(out + i + 12,
+                    wasm_v128_and(wasm_i16x8_shuffle(high, high, 4, 12, 5, 13, 6, 14, 7, 15), paint));
   }
 #elif defined(__SSE2__)
   // Negated, a mask byte is 0x00 or 0xFF, and that byte repeated four times is its lane.

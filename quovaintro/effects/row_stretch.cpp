@@ -95,8 +95,7 @@ __attribute__((target("avx2"))) std::int32_t StretchGroupsAvx2(const Pixel* sour
   return 8 * pairs;
 }
 std::int32_t StretchGroups(const Pixel* source, Pixel* out, const SpanPlan& plan) {
-  static const bool avx2 = __builtin_cpu_supports("avx2");
-  return avx2 ? StretchGroupsAvx2(source, out, plan) : 0;
+  return display::RunsAvx2() ? StretchGroupsAvx2(source, out, plan) : 0;
 }
 #else
 std::int32_t StretchGroups(const Pixel*, Pixel*, const SpanPlan&) { return 0; }
