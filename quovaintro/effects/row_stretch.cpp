@@ -27,8 +27,18 @@ constexpr std::int32_t SourceWidth = 400;
 struct SpanPlan {
   std::vector<std::uint16_t> columns;
   std::vector<std::int32_t> groupStart;
-  std::vector<std::int32_t> groupOffset;  // four to a group
+  std::vector<std::int32_t> groupOffset;  // four to a group, as LaneOffset gives them
 };
+
+// A group's offset as its vector lane holds it: as it is for AVX2's permutation; for
+// WebAssembly's byte swizzle, the four byte indices of the pixel, lowest first.
+constexpr std::int32_t LaneOffset(std::int32_t offset) {
+#if defined(__wasm_simd128__)
+  return 4 * offset * 0x01010101 + 0x03020100;
+#else
+  return offset;
+#endif
+}
 
 SpanPlan PlanSpan(std::int32_t width) {
   SpanPlan plan;
@@ -42,7 +52,7 @@ SpanPlan PlanSpan(std::int32_t width) {
     const std::int32_t start = plan.columns[x];
     if (plan.columns[x + 3] - start > 7 || start + 8 > SourceWidth) break;
     plan.groupStart.push_back(start);
-    for (std::size_t k = 0; k < 4; ++k) plan.groupOffset.push_back(plan.columns[x + k] - start);
+    for (std::size_t k = 0; k < 4; ++k) plan.groupOffset.push_back(LaneOffset(plan.columns[x + k] - start));
   }
   return plan;
 }
@@ -62,14 +72,11 @@ const SpanPlan& PlanFor(std::int32_t width) {
 // A group from two 4-pixel loads: each lane's bytes swizzled out of the load that holds
 // it, the other load's swizzle giving zero (an index past 15 picks zero).
 std::int32_t StretchGroups(const Pixel* source, Pixel* out, const SpanPlan& plan) {
-  const v128_t spread = wasm_i8x16_make(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
-  const v128_t byteOfLane = wasm_i8x16_make(0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3);
   const v128_t sixteen = wasm_i8x16_splat(16);
   const auto groups = std::int32_t(plan.groupStart.size());
   for (std::int32_t g = 0; g < groups; ++g) {
     const Pixel* from = source + plan.groupStart[std::size_t(g)];
-    const v128_t offsets = wasm_v128_load(plan.groupOffset.data() + 4 * g);
-    const v128_t low = wasm_i8x16_add(wasm_i8x16_shl(wasm_i8x16_swizzle(offsets, spread), 2), byteOfLane);
+    const v128_t low = wasm_v128_load(plan.groupOffset.data() + 4 * g);
     const v128_t pixels =
         wasm_v128_or(wasm_i8x16_swizzle(wasm_v128_load(from), low),
                      wasm_i8x16_swizzle(wasm_v128_load(from + 4), wasm_i8x16_sub(low, sixteen)));
