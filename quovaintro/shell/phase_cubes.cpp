@@ -1,16 +1,25 @@
-// Ticks 750-1199: the six cubes spinning in step, flat-shaded on black, drawn straight
-// into the back buffer at the angle the frame before left in SpinAngle.
+// Ticks 850-1199: the six cubes spinning in step, flat-shaded on black, drawn into the
+// back buffer at the angle the frame before left in SpinAngle. The iris before them draws
+// them the same way, only within its circle.
+#include <algorithm>
 #include <cstdint>
 
 #include "quovaintro/render3d/cube_pass.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
 
-void DrawCubes() {
+void DrawCubes() { DrawCubesWithin(WholeScreen(), nullptr, nullptr); }
+
+void DrawCubesWithin(const ScreenWindow& window, OutsideFill outside, const void* context) {
   PoseCubes(SpinAngle);
-  Gfx->ClearSurf(std::uint32_t(0), Gfx->BackBuffer);
+  const FacingFaces faces = FindFacingFaces();
   Gfx->Lock(Gfx->BackBuffer);
-  FillFacingFaces(SpanMinX, SpanMaxX, Gfx->BackBits, Gfx->BackPitch);
+  DrawFacingFaces(faces, window, 0, ScreenRows, SpanMinX, SpanMaxX, Gfx->BackBits, Gfx->BackPitch);
+  if (outside != nullptr) {
+    for (int row = 0; row < ScreenRows; ++row)
+      outside(row, reinterpret_cast<std::uint32_t*>(Gfx->BackBits + std::intptr_t(row) * Gfx->BackPitch),
+              context);
+  }
   Gfx->UnLock(Gfx->BackBuffer);
   SpinAngle = SpinAngleAfter(GetTickCount() - StartTime);  // unsigned: a clock wrap does no harm
 }
