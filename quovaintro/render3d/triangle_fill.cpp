@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 
 #include "display/pixels.h"
@@ -24,14 +25,30 @@ PreparedTriangle::Edge EdgeBetween(const Vector3& upper, const Vector3& lower) {
   return edge;
 }
 
-// Records the edge's x values on rows [firstRow, lastRow].
+// Records the edge's x values on rows [firstRow, lastRow] of the screen, k = row - yStart.
 void TraceEdge(const PreparedTriangle::Edge& edge, std::int64_t firstRow, std::int64_t lastRow,
                std::int32_t* __restrict spanMinX, std::int32_t* __restrict spanMaxX) {
-  const std::int64_t first = std::max<std::int64_t>(0, firstRow - edge.yStart);
-  const std::int64_t last = std::min(edge.steps, lastRow - edge.yStart);
-  for (std::int64_t k = first; k <= last; ++k) {
-    const std::int64_t row = edge.yStart + k;
-    const std::int64_t offset = std::int64_t(float(k) * edge.slope);
+  const std::int64_t first = std::max(firstRow, edge.yStart);
+  const std::int64_t last = std::min(lastRow, edge.yStart + edge.steps);
+  if (first > last) return;
+  // When k, the offsets and their sums all stay well inside 32 bits, 32-bit arithmetic gives
+  // the same x values and the loop runs on whole vectors.
+  const std::int64_t lastK = last - edge.yStart;
+  if (edge.yStart > -(std::int64_t(1) << 30) && std::llabs(edge.xStart) < (std::int64_t(1) << 30) &&
+      std::fabs(edge.slope) * float(lastK) < 1e9f) {
+    const auto yStart = std::int32_t(edge.yStart);
+    const auto xStart = std::int32_t(edge.xStart);
+    const float slope = edge.slope;
+    for (auto row = std::int32_t(first); row <= std::int32_t(last); ++row) {
+      const std::int32_t offset = std::int32_t(float(row - yStart) * slope);
+      const std::int32_t x = std::clamp<std::int32_t>(xStart + offset, 0, RightLimit);
+      spanMinX[row] = std::min(spanMinX[row], x);
+      spanMaxX[row] = std::max(spanMaxX[row], x);
+    }
+    return;
+  }
+  for (std::int64_t row = first; row <= last; ++row) {
+    const std::int64_t offset = std::int64_t(float(row - edge.yStart) * edge.slope);
     const std::int32_t x = std::int32_t(std::clamp<std::int64_t>(edge.xStart + offset, 0, RightLimit));
     spanMinX[row] = std::min(spanMinX[row], x);
     spanMaxX[row] = std::max(spanMaxX[row], x);
