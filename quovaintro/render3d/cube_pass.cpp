@@ -38,15 +38,16 @@ FacingFaces FindFacingFaces() {
   return facing;
 }
 
-void DrawFacingFaces(const FacingFaces& faces, const ScreenWindow& window, int firstRow, int endRow,
-                     std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch) {
-  // Black first: runs of whole rows that lie next to each other in memory in one clear, the
-  // fastest way to write memory here, and the rest row by row.
+void DrawFacingFaces(const FacingFaces& faces, const ScreenWindow& window, std::int32_t* spanMinX,
+                     std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch) {
+  // Black first: whole rows that follow each other in memory in one clear, the fastest way
+  // to write memory, and the rest row by row.
   constexpr std::int32_t RowBytes = 4 * ScreenColumns;
-  for (int row = firstRow; row < endRow;) {
-    std::uint8_t* pixels = bits + std::intptr_t(row - firstRow) * pitch;
+  for (int row = 0; row < ScreenRows;) {
+    std::uint8_t* pixels = bits + std::intptr_t(row) * pitch;
     int end = row;
-    while (end < endRow && pitch == RowBytes && window.first[end] == 0 && window.end[end] == ScreenColumns)
+    while (end < ScreenRows && pitch == RowBytes && window.first[end] == 0 &&
+           window.end[end] == ScreenColumns)
       ++end;
     if (end > row) {
       std::memset(pixels, 0, std::size_t(end - row) * RowBytes);
@@ -58,7 +59,7 @@ void DrawFacingFaces(const FacingFaces& faces, const ScreenWindow& window, int f
     ++row;
   }
   for (int i = 0; i < faces.count; ++i)
-    FillTriangleRows(faces.triangles[i], window, firstRow, endRow, spanMinX, spanMaxX, bits, pitch);
+    FillTriangle(faces.triangles[i], window, spanMinX, spanMaxX, bits, pitch);
 }
 
 float SpinAngleAfter(std::uint32_t elapsedMilliseconds) { return elapsedMilliseconds * 0.001f; }

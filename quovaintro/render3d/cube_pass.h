@@ -23,12 +23,11 @@ struct FacingFaces {
 // towards the viewer.
 FacingFaces FindFacingFaces();
 
-// Rows [firstRow, endRow) of the cubes within the window's columns: black and over it the
-// facing faces in their order, into bits and pitch, the memory of screen row firstRow and
-// of the rows below it. Pixels outside the window are not touched. The span tables hold
-// 600 rows each.
-void DrawFacingFaces(const FacingFaces& faces, const ScreenWindow& window, int firstRow, int endRow,
-                     std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch);
+// The cubes within the window's columns: black and over it the facing faces in their
+// order, into bits and pitch, memory of at least 800 x 600 pixels. Pixels outside the window
+// are not touched. The span tables hold 600 rows each.
+void DrawFacingFaces(const FacingFaces& faces, const ScreenWindow& window, std::int32_t* spanMinX,
+                     std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch);
 
 // The spin angle for the next frame: the seconds in `elapsedMilliseconds`, in float.
 float SpinAngleAfter(std::uint32_t elapsedMilliseconds);

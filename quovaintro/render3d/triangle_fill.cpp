@@ -94,11 +94,10 @@ PreparedTriangle PrepareTriangle(const MeshFace& face) {
   return triangle;
 }
 
-void FillTriangleRows(const PreparedTriangle& triangle, const ScreenWindow& window, int firstRow, int endRow,
-                      std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits,
-                      std::int32_t pitch) {
-  const std::int64_t first = std::max<std::int64_t>(triangle.firstRow, firstRow);
-  const std::int64_t last = std::min<std::int64_t>(triangle.lastRow, endRow - 1);
+void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, std::int32_t* spanMinX,
+                  std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch) {
+  const std::int64_t first = triangle.firstRow;
+  const std::int64_t last = triangle.lastRow;
   if (first > last) return;
 
   std::fill(spanMinX + first, spanMinX + last + 1, NoMinX);
@@ -110,7 +109,7 @@ void FillTriangleRows(const PreparedTriangle& triangle, const ScreenWindow& wind
     const std::int32_t from = std::max(spanMinX[row], window.first[row]);
     const std::int32_t to = std::min(spanMaxX[row], window.end[row]);
     if (from >= to) continue;
-    auto* pixels = reinterpret_cast<std::uint32_t*>(bits + (row - firstRow) * pitch);
+    auto* pixels = reinterpret_cast<std::uint32_t*>(bits + row * pitch);
     std::fill(pixels + from, pixels + to, triangle.colour);
   }
 }

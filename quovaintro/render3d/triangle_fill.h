@@ -40,12 +40,11 @@ struct PreparedTriangle {
 // corner that is not finite or lies beyond the 32-bit integer range fills no rows.
 PreparedTriangle PrepareTriangle(const MeshFace& face);
 
-// Fills the triangle's rows in [firstRow, endRow), each only within the window's columns,
-// into bits and pitch: the memory of screen row firstRow and of the rows below it.
-// spanMinX and spanMaxX hold ScreenRows entries each; on the rows filled they are reset
-// and then hold the smallest and largest edge x met on that row, the others keep theirs.
-// Each row runs from its smallest edge x up to, not including, its largest; edge x values
-// are clamped to 0..800 and rows outside 0..599 are skipped, so nothing is written off the
-// 800 x 600 screen.
-void FillTriangleRows(const PreparedTriangle& triangle, const ScreenWindow& window, int firstRow, int endRow,
-                      std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch);
+// Fills the triangle's rows, each only within the window's columns, into bits and pitch:
+// memory of at least 800 x 600 pixels. spanMinX and spanMaxX hold ScreenRows entries each;
+// on the rows filled they are reset and then hold the smallest and largest edge x met on
+// that row, the others keep theirs. Each row runs from its smallest edge x up to, not
+// including, its largest; edge x values are clamped to 0..800 and rows outside 0..599 are
+// skipped, so nothing is written off the 800 x 600 screen.
+void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, std::int32_t* spanMinX,
+                  std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch);

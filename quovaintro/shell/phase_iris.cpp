@@ -61,25 +61,16 @@ void EnlargeColumns(const Pixel* wobble, Pixel* row, int first, int end) {
   for (; x < end; ++x) row[x] = wobble[display::NearestSource(x, WobbleWidth, Width)];
 }
 
-struct AroundCircle {
-  const ScreenWindow* inside;
-  LockedPixels wobble;
-  int wobbleHeight;
-};
-
-// The wobble picture at screen size on the row's columns outside the circle.
-void FillOutside(std::int32_t y, Pixel* pixels, const void* context) {
-  const AroundCircle& outside = *static_cast<const AroundCircle*>(context);
-  const int sourceRow = display::NearestSource(y, outside.wobbleHeight, Height);
-  const auto* from =
-      reinterpret_cast<const Pixel*>(outside.wobble.bits + std::intptr_t(sourceRow) * outside.wobble.pitch);
-  const std::int32_t first = outside.inside->first[y];
-  const std::int32_t end = outside.inside->end[y];
+// The wobble picture at screen size on screen row y's columns outside [first, end).
+void FillOutside(const LockedPixels& wobble, std::int32_t y, std::int32_t first, std::int32_t end) {
+  const int sourceRow = display::NearestSource(y, WobbleSurf->height, Height);
+  const auto* from = reinterpret_cast<const Pixel*>(wobble.bits + std::intptr_t(sourceRow) * wobble.pitch);
+  auto* row = reinterpret_cast<Pixel*>(Gfx->BackBits + std::intptr_t(y) * Gfx->BackPitch);
   if (first >= end) {
-    EnlargeColumns(from, pixels, 0, Width);
+    EnlargeColumns(from, row, 0, Width);
   } else {
-    EnlargeColumns(from, pixels, 0, first);
-    EnlargeColumns(from, pixels, end, Width);
+    EnlargeColumns(from, row, 0, first);
+    EnlargeColumns(from, row, end, Width);
   }
 }
 
@@ -98,7 +89,11 @@ void IrisReveal(DWORD t) {
     inside.first[y] = m < 0 ? 0 : std::max(CentreX - m, 0);
     inside.end[y] = m < 0 ? 0 : std::min(CentreX + m + 1, Width);
   }
-  const AroundCircle outside{&inside, LockPixels(WobbleSurf), WobbleSurf->height};
-  DrawCubesWithin(inside, FillOutside, &outside);
+  DrawCubesWithin(inside);
+
+  const LockedPixels wobble = LockPixels(WobbleSurf);
+  Gfx->Lock(Gfx->BackBuffer);
+  for (std::int32_t y = 0; y < Height; ++y) FillOutside(wobble, y, inside.first[y], inside.end[y]);
   Gfx->UnLock(WobbleSurf);
+  Gfx->UnLock(Gfx->BackBuffer);
 }

@@ -2,8 +2,6 @@
 // phase is called with the frame's tick t after the back buffer has been cleared.
 #pragma once
 
-#include <cstdint>
-
 #include "platform/win32/win32.h"
 
 struct ScreenWindow;  // render3d/triangle_fill.h
@@ -15,9 +13,6 @@ void DrawBlobs(DWORD t);    // phase_blob_chain.cpp, ticks 351-454: eighty blue 
 void PulseGlims(DWORD t);   // phase_pulse.cpp, ticks 457-571: two pictures cross-fading to and fro
 void WobbleGlim1(DWORD t);  // phase_wobble.cpp, ticks 572-849: a picture with waving edges
 void DrawCubes();           // phase_cubes.cpp, ticks 850-1199: six flat-shaded spinning cubes
-// phase_cubes.cpp: the cubes only within the window's columns of each row, the rest of
-// each row of the back buffer filled by `outside` (given the row, its pixels and `context`).
-using OutsideFill = void (*)(std::int32_t row, std::uint32_t* pixels, const void* context);
-void DrawCubesWithin(const ScreenWindow& window, OutsideFill outside, const void* context);
+void DrawCubesWithin(const ScreenWindow& window);  // phase_cubes.cpp: the same, only within the window
 void IrisReveal(DWORD t);   // phase_iris.cpp, ticks 750-849: the cubes through a growing circle
 void ScrollStrip(DWORD t);  // phase_scroller.cpp, ticks 1200 on: a scroller repeating every 900 ticks

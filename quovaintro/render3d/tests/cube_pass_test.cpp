@@ -25,7 +25,7 @@ class CubePassTest : public ::testing::Test {
   }
 
   void Fill() {
-    DrawFacingFaces(FindFacingFaces(), WholeScreen(), 0, 600, spanMin.data(), spanMax.data(),
+    DrawFacingFaces(FindFacingFaces(), WholeScreen(), spanMin.data(), spanMax.data(),
                     reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
   }
   std::uint32_t Pixel(int x, int y) const { return screen[std::size_t(y) * 800 + x]; }
@@ -75,8 +75,8 @@ TEST_F(CubePassTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
   std::set<std::pair<int, int>> triangles[2];
   for (int face = 0; face < 2; ++face) {
     std::vector<std::uint32_t> alone(800 * 600, 0);
-    FillTriangleRows(PrepareTriangle(CubeFaces[4][face]), WholeScreen(), 0, 600, spanMin.data(),
-                     spanMax.data(), reinterpret_cast<std::uint8_t*>(alone.data()), 800 * 4);
+    FillTriangle(PrepareTriangle(CubeFaces[4][face]), WholeScreen(), spanMin.data(), spanMax.data(),
+                 reinterpret_cast<std::uint8_t*>(alone.data()), 800 * 4);
     for (int i = 0; i < 800 * 600; ++i)
       if (alone[i] != 0) triangles[face].insert({i % 800, i / 800});
   }
@@ -103,7 +103,7 @@ TEST_F(CubePassTest, AWindowGetsTheWholeScreensPixelsAndNothingAroundItChanges) 
     window.end[y] = y % 5 == 0 ? window.first[y] : std::min(800, window.first[y] + (13 * y) % 500 + 1);
   }
   std::fill(screen.begin(), screen.end(), 0x00123456u);
-  DrawFacingFaces(FindFacingFaces(), window, 0, 600, spanMin.data(), spanMax.data(),
+  DrawFacingFaces(FindFacingFaces(), window, spanMin.data(), spanMax.data(),
                   reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) {
