@@ -1,6 +1,6 @@
 // The cube phase's frame in its steps: pose the six cubes at an angle, find the faces that
-// turn towards the viewer, draw them on black a band of rows at a time, and the angle of
-// the next frame.
+// turn towards the viewer, draw them on black within a window of the screen, and the angle
+// of the next frame.
 #pragma once
 
 #include <cstdint>

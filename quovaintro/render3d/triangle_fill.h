@@ -1,5 +1,5 @@
-// Scan-line filling of flat-coloured triangles in screen coordinates, a band of rows at a
-// time and within a window of columns per row.
+// Scan-line filling of flat-coloured triangles in screen coordinates, within a window of
+// columns per row.
 #pragma once
 
 #include <cstdint>
