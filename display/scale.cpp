@@ -177,9 +177,8 @@ void ScaleNearest(const PixelRect& source, const PixelRect& destination, int fir
 
   const int count = endColumn - firstColumn;
   for (int y = firstRow; y < endRow;) {
-    // Destination rows [y, end) take the same source row. The first two are made together,
-    // any further ones copied from the first (a plain copy writes faster than another set
-    // of the scaling's stores).
+    // Destination rows [y, end) take the same source row: the first two are made together,
+    // any further ones are copied from the first.
     const int sourceRow = NearestSource(y, source.height, destination.height);
     const int end = std::min(endRow, FirstTaking(sourceRow + 1, source.height, destination.height));
     Pixel* first = PixelAt(destination, firstColumn, y);
