@@ -1,6 +1,5 @@
 #include "quovablobs/blobs.h"
 
-#include "display/scale.h"
 #include "quovablobs/field.h"
 
 namespace quovablobs {
@@ -25,17 +24,22 @@ QuotientTable Quotients;
 #define FIELD_VECTOR_CLONES
 #endif
 
-// Steps 3 and 4 of a frame for rows [firstRow, endRow) of the locked work surface, with
-// the blob rows at FrameCount. Bits and pitch come as arguments: a pixel store could
-// otherwise be the display's pitch member itself for all the compiler knows, and it
-// would read it again for every pixel.
-FIELD_VECTOR_CLONES void DrawField(const int rows[BlobCount], std::uint8_t* bits, std::int32_t pitch,
-                                   int firstRow, int endRow) {
+// Steps 3 and 4 of a frame, with the blob rows at FrameCount, into the locked back buffer:
+// each field row goes straight onto the two rows that the scaled copy of the work surface
+// doubles it to, each value two pixels wide, which leaves the same pixels as drawing the
+// field into the work surface and doubling that, with one write of each. Bits and pitch
+// come as arguments: a pixel store could otherwise be the display's pitch member itself
+// for all the compiler knows, and it would read it again for every pixel.
+FIELD_VECTOR_CLONES void DrawField(const int rows[BlobCount], std::uint8_t* bits, std::int32_t pitch) {
   std::uint8_t values[FieldWidth];
-  for (int y = firstRow; y < endRow; ++y) {
+  for (int y = 0; y < FieldHeight; ++y) {
     FieldRow(Quotients, y, rows, values);
+    auto* __restrict upper = reinterpret_cast<std::uint64_t*>(bits + std::intptr_t(2 * y) * pitch);
+    auto* __restrict lower = reinterpret_cast<std::uint64_t*>(bits + std::intptr_t(2 * y + 1) * pitch);
     for (int x = 0; x < FieldWidth; ++x) {
-      VornGFX::PutPixel32(std::uint16_t(x), std::uint16_t(y), std::uint32_t(values[x]), bits, pitch);
+      const std::uint64_t pair = std::uint64_t(values[x]) << 32 | values[x];  // blue in both pixels
+      upper[x] = pair;
+      lower[x] = pair;
     }
   }
 }
@@ -43,6 +47,7 @@ FIELD_VECTOR_CLONES void DrawField(const int rows[BlobCount], std::uint8_t* bits
 }  // namespace
 
 void InitBlobs() {
+  static_assert(2 * FieldWidth == 640 && 2 * FieldHeight == 480, "the field is drawn doubled");
   Gfx = new VornGFX(640, 480, 32, 1, 2);
   Gfx->CreateSurface(FieldWidth, FieldHeight, &WorkSurf);
   BuildQuotientTable(FieldGain, &Quotients);
@@ -58,25 +63,12 @@ void ShutdownBlobs() {
 }
 
 void RenderFrame() {
-  // No clear of the work surface first: the field writes every one of its pixels.
+  // No clear first: the field writes every pixel of the back buffer.
   int rows[BlobCount];
   BlobRows(FrameCount, rows);
-  // Band by band, each scaled onto the back buffer as Blt(back buffer, WorkSurf) would
-  // while it is still in the cache.
-  constexpr int Band = 16;
-  Gfx->Lock(WorkSurf);
   Gfx->Lock(Gfx->BackBuffer);
-  const display::PixelRect from{Gfx->SurfBits, Gfx->SurfPitch, 0, 0, WorkSurf->width, WorkSurf->height};
-  const display::PixelRect to{Gfx->BackBits,          Gfx->BackPitch,         0, 0,
-                              Gfx->BackBuffer->width, Gfx->BackBuffer->height};
-  for (int first = 0; first < FieldHeight; first += Band) {
-    const int end = first + Band < FieldHeight ? first + Band : FieldHeight;
-    DrawField(rows, Gfx->SurfBits, Gfx->SurfPitch, first, end);
-    display::ScaleNearest(from, to, 0, to.width, display::FirstTaking(first, FieldHeight, to.height),
-                          display::FirstTaking(end, FieldHeight, to.height));
-  }
+  DrawField(rows, Gfx->BackBits, Gfx->BackPitch);
   Gfx->UnLock(Gfx->BackBuffer);
-  Gfx->UnLock(WorkSurf);
   Gfx->Flip();
   // After the largest count the time wraps to the most negative, in unsigned arithmetic,
   // where wrapping is defined.
