@@ -2,6 +2,10 @@
 
 #include "quovablobs/field.h"
 
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
 namespace quovablobs {
 
 HWND MainWnd = nullptr;
@@ -24,23 +28,50 @@ QuotientTable Quotients;
 #define FIELD_VECTOR_CLONES
 #endif
 
+// Each value of a field row as two pixels of blue, onto both rows of the back buffer that
+// the row doubles to. Inline into the vector clones of DrawField.
+inline void DoubleOnto(const std::uint8_t values[FieldWidth], std::uint8_t* upperRow,
+                       std::uint8_t* lowerRow) {
+#if defined(__wasm_simd128__)
+  // Clang's WebAssembly vectors widen bytes to pairs of pixels slowly lane by lane: one
+  // byte shuffle makes four pixels, two values doubled, with red and green from the zeros.
+  const v128_t zero = wasm_i8x16_splat(0);
+  for (int x = 0; x < FieldWidth; x += 16) {
+    const v128_t v = wasm_v128_load(values + x);
+#define QUOVA_DOUBLED_PAIR(j)                                                                              \
+  {                                                                                                        \
+    const v128_t pixels = wasm_i8x16_shuffle(v, zero, 2 * j, 16, 16, 16, 2 * j, 16, 16, 16, 2 * j + 1, 16, \
+                                             16, 16, 2 * j + 1, 16, 16, 16);                               \
+    wasm_v128_store(upperRow + 8 * x + 16 * j, pixels);                                                    \
+    wasm_v128_store(lowerRow + 8 * x + 16 * j, pixels);                                                    \
+  }
+    QUOVA_DOUBLED_PAIR(0)
+    QUOVA_DOUBLED_PAIR(1) QUOVA_DOUBLED_PAIR(2) QUOVA_DOUBLED_PAIR(3) QUOVA_DOUBLED_PAIR(4)
+        QUOVA_DOUBLED_PAIR(5) QUOVA_DOUBLED_PAIR(6) QUOVA_DOUBLED_PAIR(7)
+#undef QUOVA_DOUBLED_PAIR
+  }
+#else
+  auto* __restrict upper = reinterpret_cast<std::uint64_t*>(upperRow);
+  auto* __restrict lower = reinterpret_cast<std::uint64_t*>(lowerRow);
+  for (int x = 0; x < FieldWidth; ++x) {
+    const std::uint64_t pair = std::uint64_t(values[x]) << 32 | values[x];  // blue in both pixels
+    upper[x] = pair;
+    lower[x] = pair;
+  }
+#endif
+}
+
 // Steps 3 and 4 of a frame, with the blob rows at FrameCount, into the locked back buffer:
 // each field row goes straight onto the two rows that the scaled copy of the work surface
-// doubles it to, each value two pixels wide, which leaves the same pixels as drawing the
-// field into the work surface and doubling that, with one write of each. Bits and pitch
-// come as arguments: a pixel store could otherwise be the display's pitch member itself
-// for all the compiler knows, and it would read it again for every pixel.
+// doubles it to, which leaves the same pixels as drawing the field into the work surface
+// and doubling that, with one write of each. Bits and pitch come as arguments: a pixel
+// store could otherwise be the display's pitch member itself for all the compiler knows,
+// and it would read it again for every pixel.
 FIELD_VECTOR_CLONES void DrawField(const int rows[BlobCount], std::uint8_t* bits, std::int32_t pitch) {
   std::uint8_t values[FieldWidth];
   for (int y = 0; y < FieldHeight; ++y) {
     FieldRow(Quotients, y, rows, values);
-    auto* __restrict upper = reinterpret_cast<std::uint64_t*>(bits + std::intptr_t(2 * y) * pitch);
-    auto* __restrict lower = reinterpret_cast<std::uint64_t*>(bits + std::intptr_t(2 * y + 1) * pitch);
-    for (int x = 0; x < FieldWidth; ++x) {
-      const std::uint64_t pair = std::uint64_t(values[x]) << 32 | values[x];  // blue in both pixels
-      upper[x] = pair;
-      lower[x] = pair;
-    }
+    DoubleOnto(values, bits + std::intptr_t(2 * y) * pitch, bits + std::intptr_t(2 * y + 1) * pitch);
   }
 }
 
