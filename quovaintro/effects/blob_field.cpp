@@ -31,11 +31,13 @@ VECTOR_CLONES void StampBlob(const std::uint8_t table[BlobSize * BlobSize],
     std::uint8_t* __restrict fieldRow = field + (y + r) * BlobFieldWidth + x + BlobLitFirst;
     const std::uint8_t* __restrict tableRow = table + r * BlobSize + BlobLitFirst;
     // min(f + t, 250) as f + min(t, 250 - f): the same sum in byte arithmetic, which the
-    // compiler vectorises; field bytes never exceed 250.
+    // compiler vectorises as a subtraction, a minimum and an addition; field bytes never
+    // exceed 250.
     for (int c = 0; c < BlobLitColumns; ++c) {
       const std::uint8_t f = fieldRow[c];
+      const std::uint8_t t = tableRow[c];
       const std::uint8_t room = std::uint8_t(BlobFieldLimit - f);
-      fieldRow[c] = std::uint8_t(f + std::min(tableRow[c], room));
+      fieldRow[c] = std::uint8_t(f + (t < room ? t : room));
     }
   }
 }
