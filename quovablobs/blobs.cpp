@@ -28,27 +28,36 @@ QuotientTable Quotients;
 #define FIELD_VECTOR_CLONES
 #endif
 
+#if defined(__wasm_simd128__)
+// Values 2j and 2j + 1 of the 16 in `v` as four pixels of blue, two of each: one byte
+// shuffle, red and green from the zeros.
+template <int J>
+void StoreDoubledPair(v128_t v, std::uint8_t* upperRow, std::uint8_t* lowerRow) {
+  const v128_t pixels = wasm_i8x16_shuffle(v, wasm_i8x16_splat(0), 2 * J, 16, 16, 16, 2 * J, 16, 16, 16,
+                                           2 * J + 1, 16, 16, 16, 2 * J + 1, 16, 16, 16);
+  wasm_v128_store(upperRow + 16 * J, pixels);
+  wasm_v128_store(lowerRow + 16 * J, pixels);
+}
+#endif
+
 // Each value of a field row as two pixels of blue, onto both rows of the back buffer that
 // the row doubles to. Inline into the vector clones of DrawField.
 inline void DoubleOnto(const std::uint8_t values[FieldWidth], std::uint8_t* upperRow,
                        std::uint8_t* lowerRow) {
 #if defined(__wasm_simd128__)
-  // Clang's WebAssembly vectors widen bytes to pairs of pixels slowly lane by lane: one
-  // byte shuffle makes four pixels, two values doubled, with red and green from the zeros.
-  const v128_t zero = wasm_i8x16_splat(0);
+  // Clang widens bytes to pairs of pixels slowly lane by lane in WebAssembly's vectors.
   for (int x = 0; x < FieldWidth; x += 16) {
     const v128_t v = wasm_v128_load(values + x);
-#define QUOVA_DOUBLED_PAIR(j)                                                                              \
-  {                                                                                                        \
-    const v128_t pixels = wasm_i8x16_shuffle(v, zero, 2 * j, 16, 16, 16, 2 * j, 16, 16, 16, 2 * j + 1, 16, \
-                                             16, 16, 2 * j + 1, 16, 16, 16);                               \
-    wasm_v128_store(upperRow + 8 * x + 16 * j, pixels);                                                    \
-    wasm_v128_store(lowerRow + 8 * x + 16 * j, pixels);                                                    \
-  }
-    QUOVA_DOUBLED_PAIR(0)
-    QUOVA_DOUBLED_PAIR(1) QUOVA_DOUBLED_PAIR(2) QUOVA_DOUBLED_PAIR(3) QUOVA_DOUBLED_PAIR(4)
-        QUOVA_DOUBLED_PAIR(5) QUOVA_DOUBLED_PAIR(6) QUOVA_DOUBLED_PAIR(7)
-#undef QUOVA_DOUBLED_PAIR
+    std::uint8_t* upper = upperRow + 8 * x;
+    std::uint8_t* lower = lowerRow + 8 * x;
+    StoreDoubledPair<0>(v, upper, lower);
+    StoreDoubledPair<1>(v, upper, lower);
+    StoreDoubledPair<2>(v, upper, lower);
+    StoreDoubledPair<3>(v, upper, lower);
+    StoreDoubledPair<4>(v, upper, lower);
+    StoreDoubledPair<5>(v, upper, lower);
+    StoreDoubledPair<6>(v, upper, lower);
+    StoreDoubledPair<7>(v, upper, lower);
   }
 #else
   auto* __restrict upper = reinterpret_cast<std::uint64_t*>(upperRow);
