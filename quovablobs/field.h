@@ -38,7 +38,9 @@ inline void FieldRow(const QuotientTable& table, int y, const int rows[BlobCount
   // off the headroom down to 0, max(h, q) - q, two plain vector operations. The row goes
   // chunk by chunk, each chunk's headroom a few vectors that every blob reaching the
   // chunk takes its quotients from in turn, in the blobs' order.
-  constexpr int Chunk = 160;  // a fixed-length inner loop, which the compiler vectorises
+  // Half a row: five AVX2 vectors (ten SSE2 ones) of headroom, kept in registers across the
+  // blobs; measured faster than 32 or 64 columns, or the whole row through memory.
+  constexpr int Chunk = 160;
   static_assert(FieldWidth % Chunk == 0);
   const std::uint8_t* profiles[BlobCount];
   int first[BlobCount];
