@@ -8,6 +8,9 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
 #endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
 
 namespace effects {
 
@@ -53,8 +56,23 @@ namespace {
 void ShowRows(const std::uint8_t* __restrict field, std::uint8_t* bits, std::int32_t pitch) {
   for (int y = 0; y < BlobFieldHeight; ++y) {
     const std::uint8_t* __restrict fieldRow = field + y * BlobFieldWidth;
+#if defined(__wasm_simd128__)
+    // Clang widens four bytes at a time here, each through a shuffle; widening 16 loaded at
+    // once in two steps of halves is faster in the browser.
+    std::uint8_t* pixels = bits + std::intptr_t(y) * pitch;
+    for (int x = 0; x < BlobFieldWidth; x += 16) {
+      const v128_t bytes = wasm_v128_load(fieldRow + x);
+      const v128_t low = wasm_u16x8_extend_low_u8x16(bytes);
+      const v128_t high = wasm_u16x8_extend_high_u8x16(bytes);
+      wasm_v128_store(pixels + 4 * x, wasm_u32x4_extend_low_u16x8(low));
+      wasm_v128_store(pixels + 4 * x + 16, wasm_u32x4_extend_high_u16x8(low));
+      wasm_v128_store(pixels + 4 * x + 32, wasm_u32x4_extend_low_u16x8(high));
+      wasm_v128_store(pixels + 4 * x + 48, wasm_u32x4_extend_high_u16x8(high));
+    }
+#else
     auto* __restrict pixels = reinterpret_cast<std::uint32_t*>(bits + std::intptr_t(y) * pitch);
     for (int x = 0; x < BlobFieldWidth; ++x) pixels[x] = fieldRow[x];
+#endif
   }
 }
 
