@@ -65,6 +65,7 @@ def presents(path):
 
 
 def run(program, bin_folder, display, seconds, extra_env):
+    bin_folder = os.path.abspath(bin_folder)
     log = tempfile.NamedTemporaryFile(prefix="present-", suffix=".log", delete=False).name
     env = dict(os.environ, DISPLAY=display, PRESENT_LOG=log,
                LD_PRELOAD=os.path.join(bin_folder, "..", "tools", "live-figures", "libpresent_log.so"))
