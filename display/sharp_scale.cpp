@@ -158,9 +158,10 @@ void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
   DownPlain(upper, lower, wy, i, bytes, out);
 }
 
-// As the SSE2 forms, four columns or 32 bytes at a time; the 128-bit halves are put back
-// in order where a step works within them.
-// Columns c and c + 1 of a pair from one load of 16 bytes, the halves shuffled apart.
+// The AVX2 forms: as the SSE2 ones, four columns or 32 bytes at a time; where a step works
+// within 128-bit halves, the halves are put back in order after it.
+
+// Columns c and c + 1 of a pair from one load of 16 bytes, shuffled apart into the halves.
 __attribute__((target("avx2"))) __m256i PairAvx2(const std::uint8_t* row, const SharpScaler::ColumnPair& pair,
                                                  const std::int8_t* shuffles) {
   const __m256i bytes = _mm256_broadcastsi128_si256(
