@@ -2,7 +2,8 @@
 // screen: the upload into the streaming texture, the scaling with black bars and
 // SDL_RenderPresent, through the renderer that the display library would choose, on SDL's
 // dummy video driver, which needs no screen. Without a graphics device that is SDL's
-// software renderer, whose present is then the copy into the window's surface.
+// software renderer, whose present is then the copy into the window's surface. And the
+// sharp scaling of that present alone, with each instruction set the processor has.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "display/frame_drawing.h"
 #include "display/renderer_choice.h"
+#include "display/sharp_scale.h"
 
 namespace {
 
@@ -46,7 +48,26 @@ void PresentFrame(benchmark::State& state, display::Filter filter) {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+void SharpScale(benchmark::State& state, display::SharpScaler::Vectors vectors) {
+  if (int(vectors) > int(display::SharpScaler::Widest())) {
+    state.SkipWithError("the processor lacks these instructions");
+    return;
+  }
+  std::vector<std::uint32_t> frame(800 * 600);
+  for (std::size_t i = 0; i < frame.size(); ++i) frame[i] = std::uint32_t(i * 2654435761u) & 0xFFFFFF;
+  std::vector<std::uint32_t> output(1024 * 768);
+  const display::SharpScaler scaler(800, 600, 1024, 768);
+  for (auto _ : state) {
+    scaler.Scale(reinterpret_cast<const std::uint8_t*>(frame.data()), 800 * 4,
+                 reinterpret_cast<std::uint8_t*>(output.data()), 1024 * 4, vectors);
+    benchmark::DoNotOptimize(output.data());
+  }
+}
+
 BENCHMARK_CAPTURE(PresentFrame, sharp, display::Filter::Sharp)->Name("present/sharp");
 BENCHMARK_CAPTURE(PresentFrame, nearest, display::Filter::Nearest)->Name("present/nearest");
+BENCHMARK_CAPTURE(SharpScale, avx2, display::SharpScaler::Vectors::Avx2)->Name("present/sharp_scale_avx2");
+BENCHMARK_CAPTURE(SharpScale, sse2, display::SharpScaler::Vectors::Sse2)->Name("present/sharp_scale_sse2");
+BENCHMARK_CAPTURE(SharpScale, plain, display::SharpScaler::Vectors::None)->Name("present/sharp_scale_plain");
 
 }  // namespace

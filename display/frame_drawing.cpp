@@ -27,11 +27,24 @@ FrameDrawing::~FrameDrawing() {
 bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outputWidth, int outputHeight) {
   if (sharpWidth_ != outputWidth || sharpHeight_ != outputHeight) {
     SDL_DestroyTexture(sharpOutput_);
-    sharpOutput_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                     outputWidth, outputHeight);
+    sharpOutput_ = nullptr;
     sharp_.emplace(frame.width, frame.height, outputWidth, outputHeight);
     sharpWidth_ = outputWidth;
     sharpHeight_ = outputHeight;
+  }
+  // The software renderer shows the window's own surface, and with nothing queued for it
+  // to draw, shows it as it is: the scaled frame goes straight into it, with no copy.
+  SDL_Window* window = SDL_RenderGetWindow(renderer_);
+  SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+  if (surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == outputWidth &&
+      surface->h == outputHeight && SDL_LockSurface(surface) == 0) {
+    sharp_->Scale(frame.bits, frame.pitch, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
+    SDL_UnlockSurface(surface);
+    return true;
+  }
+  if (sharpOutput_ == nullptr) {
+    sharpOutput_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     outputWidth, outputHeight);
   }
   void* pixels = nullptr;
   int pitch = 0;
@@ -50,7 +63,7 @@ void FrameDrawing::Draw(const IDirectDrawSurface7& frame, const Settings& settin
       PlanScaling(frame.width, frame.height, outputWidth, outputHeight, settings.filter, settings.scale);
   // The software renderer's own enlarging and filtering cost twice the sharp scaler's and
   // sample off the pixels' centres: there the frame is scaled sharp in memory, straight
-  // into a streaming texture of the output's size, bars and all, then shown as it is.
+  // into the window's surface (or a streaming texture of the output's size), bars and all.
   if (software_ && plan.wholeFactor > 1 && settings.scale == Scale::Fit &&
       DrawSharpInMemory(frame, outputWidth, outputHeight)) {
     return;

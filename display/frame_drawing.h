@@ -25,7 +25,8 @@ class FrameDrawing {
   void Draw(const IDirectDrawSurface7& frame, const Settings& settings);
 
  private:
-  // Sharp scaling on the CPU into an output-sized texture; false when that cannot be had.
+  // Sharp scaling on the CPU into the window's surface or an output-sized texture; false
+  // when neither can be had.
   bool DrawSharpInMemory(const IDirectDrawSurface7& frame, int outputWidth, int outputHeight);
 
   SDL_Renderer* renderer_;
@@ -34,7 +35,7 @@ class FrameDrawing {
   SDL_Texture* enlargement_ = nullptr;  // the frame at a whole multiple of its size, for sharp scaling
   int enlargementFactor_ = 0;
   std::optional<SharpScaler> sharp_;    // for the software renderer, at the output's size
-  SDL_Texture* sharpOutput_ = nullptr;  // its result
+  SDL_Texture* sharpOutput_ = nullptr;  // its result, where the window's surface will not take it
   int sharpWidth_ = 0, sharpHeight_ = 0;
 };
 

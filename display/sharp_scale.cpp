@@ -3,26 +3,59 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/vector_clones.h"
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace display {
+namespace {
+
+constexpr int MaxPairStep = 2;  // two pixel pairs within 16 bytes
+
+}  // namespace
 
 SharpScaler::SharpScaler(int frameWidth, int frameHeight, int outputWidth, int outputHeight)
-    : outputWidth_(outputWidth),
+    : frameWidth_(frameWidth),
+      outputWidth_(outputWidth),
       outputHeight_(outputHeight),
       placement_(FitFrame(frameWidth, frameHeight, outputWidth, outputHeight, false)) {
   // The smallest k with k * frame >= fitted in both directions.
   factor_ = std::max({1, (placement_.width + frameWidth - 1) / frameWidth,
                       (placement_.height + frameHeight - 1) / frameHeight});
-  columns_ = Taps(frameWidth, factor_, placement_.width);
   rows_ = Taps(frameHeight, factor_, placement_.height);
-  // Each byte's weights for filtering across; the top byte of a pixel weighs nothing.
-  for (const Tap& column : columns_) {
+  // Each column as a blend of two neighbouring pixels, so that one load fetches both: a
+  // column that takes one pixel alone gives its neighbour (the right one, or the left one
+  // at the right edge) no weight.
+  for (const Tap& column : Taps(frameWidth, factor_, placement_.width)) {
+    const bool alone = column.first == column.second;
+    const bool atRightEdge = alone && column.first + 1 >= frameWidth && column.first > 0;
+    const int left = atRightEdge ? column.first - 1 : column.first;
+    const int leftWeight = alone ? (atRightEdge ? 0 : 256) : 256 - column.weight;
+    const int rightWeight = alone ? (atRightEdge ? 256 : 0) : column.weight;
+    columnPixel_.push_back(left);
     for (int byte = 0; byte < 4; ++byte) {
-      leftWeights_.push_back(std::uint16_t(byte < 3 ? 256 - column.weight : 0));
-      rightWeights_.push_back(std::uint16_t(byte < 3 ? column.weight : 0));
+      columnWeights_.push_back(byte < 3 ? leftWeight | rightWeight << 16 : 0);
     }
   }
+  // Within the 16 bytes from a pair's first pixel: the first column's pixel pair at 0, the
+  // second's at 4 * step; in the low and high half, each byte of the pair spread to the low
+  // byte of a word, the left pixel's next to the right one's, the top bytes left out.
+  for (int step = 0; step <= MaxPairStep; ++step) {
+    for (int half = 0; half < 2; ++half) {
+      for (int byte = 0; byte < 4; ++byte) {
+        for (int pixel = 0; pixel < 2; ++pixel) {
+          pairShuffles_.push_back(byte < 3 ? std::int8_t(4 * step * half + 4 * pixel + byte) : -1);
+          pairShuffles_.push_back(-1);  // zero
+        }
+      }
+    }
+  }
+  for (std::size_t c = 0; c + 1 < columnPixel_.size(); c += 2) {
+    const int step = columnPixel_[c + 1] - columnPixel_[c];
+    if (step > MaxPairStep || columnPixel_[c] + 4 > frameWidth) break;
+    columnPairs_.push_back({columnPixel_[c], step, {columnWeights_[4 * c], columnWeights_[4 * c + 4]}});
+  }
+  pairedColumns_ = columnPairs_.size() / 2 * 4;
 }
 
 // Linear filtering samples the enlarged picture (size M = factor * frameSize) at the
@@ -50,63 +83,196 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int frameSize, int factor, int f
   return taps;
 }
 
+// The filtering in whole numbers, per byte b of a pixel: across a row, the two pixels'
+// bytes weighted (256 - wx, wx); down, two such rows weighted (256 - wy, wy); the sum
+// rounded at 65536ths. Each row filtered across is kept as signed 16-bit words, less
+// 32768 (its sums reach 255 * 256), so that filtering down is one multiply-add of signed
+// word pairs; the offset comes back as 32768 * 256 in the rounding term.
 namespace {
 
-VECTOR_CLONES void BlendAcross(const std::uint8_t* __restrict left, const std::uint8_t* __restrict right,
-                               const std::uint16_t* __restrict lw, const std::uint16_t* __restrict rw,
-                               std::uint16_t* __restrict across, std::size_t bytes) {
-  for (std::size_t i = 0; i < bytes; ++i) across[i] = std::uint16_t(left[i] * lw[i] + right[i] * rw[i]);
+constexpr int Offset = 32768;
+constexpr std::int32_t DownRounding = Offset * 256 + 32768;
+
+void AcrossPlain(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
+                 std::size_t from, std::size_t count, std::int16_t* across) {
+  for (std::size_t c = from; c < count; ++c) {
+    const std::uint8_t* pair = row + 4 * std::size_t(pixel[c]);
+    for (std::size_t b = 0; b < 4; ++b) {
+      const std::int32_t w = weights[4 * c + b];
+      across[4 * c + b] = std::int16_t(pair[b] * (w & 0xFFFF) + pair[4 + b] * (w >> 16) - Offset);
+    }
+  }
 }
 
-// A frame row filtered across: per output column, the pixel's four bytes (blue, green,
-// red, 0) each as (256 - wx) * left + wx * right, kept unrounded so that filtering down
-// then gives exactly the rounded two-way blend. The two pixels of every column are
-// gathered first, so that the blend runs over plain byte arrays, which vectorise.
-void FilterAcross(const std::uint8_t* row, const std::vector<SharpScaler::Tap>& columns,
-                  const std::vector<std::uint16_t>& leftWeights,
-                  const std::vector<std::uint16_t>& rightWeights, std::uint32_t* __restrict lefts,
-                  std::uint32_t* __restrict rights, std::uint16_t* __restrict across) {
-  const auto* pixels = reinterpret_cast<const std::uint32_t*>(row);
-  const std::size_t count = columns.size();
-  for (std::size_t c = 0; c < count; ++c) {
-    lefts[c] = pixels[columns[c].first];
-    rights[c] = pixels[columns[c].second];
+void DownPlain(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t from,
+               std::size_t bytes, std::uint8_t* out) {
+  for (std::size_t i = from; i < bytes; ++i) {
+    out[i] = std::uint8_t((upper[i] * (256 - wy) + lower[i] * wy + DownRounding) >> 16);
   }
-  const auto* __restrict left = reinterpret_cast<const std::uint8_t*>(lefts);
-  const auto* __restrict right = reinterpret_cast<const std::uint8_t*>(rights);
-  const std::uint16_t* lw = leftWeights.data();
-  const std::uint16_t* rw = rightWeights.data();
-  BlendAcross(left, right, lw, rw, across, 4 * count);
 }
 
-// One output row from two rows filtered across, weighted (256 - wy, wy) and rounded; the
-// bytes land in pixel order.
-// The pointers never overlap; saying so lets the compiler vectorise the loop.
-VECTOR_CLONES void FilterDown(const std::uint16_t* __restrict upper, const std::uint16_t* __restrict lower,
-                              std::uint32_t wy, std::size_t bytes, std::uint8_t* __restrict out) {
-  for (std::size_t i = 0; i < bytes; ++i) {
-    out[i] = std::uint8_t((upper[i] * (256 - wy) + lower[i] * wy + 32768) >> 16);
+#if defined(__x86_64__)
+// Two neighbouring pixels (8 bytes) into words paired for a multiply-add: the left
+// pixel's byte b next to the right pixel's byte b.
+__m128i PairedBytes(__m128i words) { return _mm_unpacklo_epi16(words, _mm_srli_si128(words, 8)); }
+
+void AcrossSse2(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
+                std::size_t count, std::int16_t* across) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i offset = _mm_set1_epi32(Offset);
+  std::size_t c = 0;
+  for (; c + 2 <= count; c += 2) {
+    const __m128i pairs = _mm_unpacklo_epi64(
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * std::size_t(pixel[c]))),
+        _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + 4 * std::size_t(pixel[c + 1]))));
+    const auto* w = reinterpret_cast<const __m128i*>(weights + 4 * c);
+    const __m128i first = _mm_madd_epi16(PairedBytes(_mm_unpacklo_epi8(pairs, zero)), _mm_loadu_si128(w));
+    const __m128i second =
+        _mm_madd_epi16(PairedBytes(_mm_unpackhi_epi8(pairs, zero)), _mm_loadu_si128(w + 1));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(across + 4 * c),
+                     _mm_packs_epi32(_mm_sub_epi32(first, offset), _mm_sub_epi32(second, offset)));
   }
+  AcrossPlain(row, pixel, weights, c, count, across);
+}
+
+__m128i DownWords(__m128i upper, __m128i lower, __m128i weights, __m128i rounding) {
+  const __m128i low =
+      _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(upper, lower), weights), rounding), 16);
+  const __m128i high =
+      _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(upper, lower), weights), rounding), 16);
+  return _mm_packs_epi32(low, high);
+}
+
+void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
+              std::uint8_t* out) {
+  const __m128i weights = _mm_set1_epi32((256 - wy) | wy << 16);
+  const __m128i rounding = _mm_set1_epi32(DownRounding);
+  std::size_t i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    const auto* u = reinterpret_cast<const __m128i*>(upper + i);
+    const auto* l = reinterpret_cast<const __m128i*>(lower + i);
+    const __m128i first = DownWords(_mm_loadu_si128(u), _mm_loadu_si128(l), weights, rounding);
+    const __m128i second = DownWords(_mm_loadu_si128(u + 1), _mm_loadu_si128(l + 1), weights, rounding);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(first, second));
+  }
+  DownPlain(upper, lower, wy, i, bytes, out);
+}
+
+// The AVX2 forms: as the SSE2 ones, four columns or 32 bytes at a time; where a step works
+// within 128-bit halves, the halves are put back in order after it.
+
+// Columns c and c + 1 of a pair from one load of 16 bytes, shuffled apart into the halves.
+__attribute__((target("avx2"))) __m256i PairAvx2(const std::uint8_t* row, const SharpScaler::ColumnPair& pair,
+                                                 const std::int8_t* shuffles) {
+  const __m256i bytes = _mm256_broadcastsi128_si256(
+      _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * std::size_t(pair.pixel))));
+  const __m256i words = _mm256_shuffle_epi8(
+      bytes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles + 32 * pair.step)));
+  const __m256i weights = _mm256_permutevar8x32_epi32(
+      _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair.weights))),
+      _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+  return _mm256_sub_epi32(_mm256_madd_epi16(words, weights), _mm256_set1_epi32(Offset));
+}
+
+__attribute__((target("avx2"))) void AcrossAvx2(const std::uint8_t* row, const std::int32_t* pixel,
+                                                const std::int32_t* weights,
+                                                const SharpScaler::ColumnPair* pairs,
+                                                const std::int8_t* shuffles, std::size_t paired,
+                                                std::size_t count, std::int16_t* across) {
+  std::size_t c = 0;
+  for (; c < paired; c += 4) {
+    // Packed within halves as columns (c, c + 2), (c + 1, c + 3); put back in order.
+    const __m256i words =
+        _mm256_packs_epi32(PairAvx2(row, pairs[c / 2], shuffles), PairAvx2(row, pairs[c / 2 + 1], shuffles));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(across + 4 * c), _mm256_permute4x64_epi64(words, 0xD8));
+  }
+  _mm256_zeroupper();  // the rest runs on SSE2 code, which would otherwise wait on the upper halves
+  AcrossSse2(row, pixel + c, weights + 4 * c, count - c, across + 4 * c);
+}
+
+__attribute__((target("avx2"))) __m256i DownWords(__m256i upper, __m256i lower, __m256i weights,
+                                                  __m256i rounding) {
+  const __m256i low = _mm256_srli_epi32(
+      _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(upper, lower), weights), rounding), 16);
+  const __m256i high = _mm256_srli_epi32(
+      _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(upper, lower), weights), rounding), 16);
+  return _mm256_packs_epi32(low, high);
+}
+
+__attribute__((target("avx2"))) void DownAvx2(const std::int16_t* upper, const std::int16_t* lower,
+                                              std::int32_t wy, std::size_t bytes, std::uint8_t* out) {
+  const __m256i weights = _mm256_set1_epi32((256 - wy) | wy << 16);
+  const __m256i rounding = _mm256_set1_epi32(DownRounding);
+  std::size_t i = 0;
+  for (; i + 32 <= bytes; i += 32) {
+    const auto* u = reinterpret_cast<const __m256i*>(upper + i);
+    const auto* l = reinterpret_cast<const __m256i*>(lower + i);
+    const __m256i first = DownWords(_mm256_loadu_si256(u), _mm256_loadu_si256(l), weights, rounding);
+    const __m256i second = DownWords(_mm256_loadu_si256(u + 1), _mm256_loadu_si256(l + 1), weights, rounding);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+  }
+  _mm256_zeroupper();  // as above
+  DownSse2(upper + i, lower + i, wy, bytes - i, out + i);
+}
+#endif
+
+void Across(SharpScaler::Vectors vectors, const std::uint8_t* row, const std::int32_t* pixel,
+            const std::int32_t* weights, const SharpScaler::ColumnPair* pairs, const std::int8_t* shuffles,
+            std::size_t paired, std::size_t count, std::int16_t* across) {
+#if defined(__x86_64__)
+  if (vectors == SharpScaler::Vectors::Avx2)
+    return AcrossAvx2(row, pixel, weights, pairs, shuffles, paired, count, across);
+  if (vectors == SharpScaler::Vectors::Sse2) return AcrossSse2(row, pixel, weights, count, across);
+#endif
+  (void)pairs;
+  (void)shuffles;
+  (void)paired;
+  AcrossPlain(row, pixel, weights, 0, count, across);
+}
+
+void Down(SharpScaler::Vectors vectors, const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy,
+          std::size_t bytes, std::uint8_t* out) {
+#if defined(__x86_64__)
+  if (vectors == SharpScaler::Vectors::Avx2) return DownAvx2(upper, lower, wy, bytes, out);
+  if (vectors == SharpScaler::Vectors::Sse2) return DownSse2(upper, lower, wy, bytes, out);
+#endif
+  DownPlain(upper, lower, wy, 0, bytes, out);
 }
 
 }  // namespace
 
+SharpScaler::Vectors SharpScaler::Widest() {
+#if defined(__x86_64__)
+  static const Vectors widest = __builtin_cpu_supports("avx2") ? Vectors::Avx2 : Vectors::Sse2;
+  return widest;
+#else
+  return Vectors::None;
+#endif
+}
+
 void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
-                        std::int32_t outputPitch) const {
+                        std::int32_t outputPitch, Vectors vectors) const {
   const ScreenRect& at = placement_;
-  const std::size_t bytes = 4 * columns_.size();
+  const std::size_t columns = columnPixel_.size();
+  const std::size_t bytes = 4 * columns;
   // The two frame rows last filtered across, by their index.
-  std::vector<std::uint16_t> filtered[2] = {std::vector<std::uint16_t>(bytes),
-                                            std::vector<std::uint16_t>(bytes)};
+  std::vector<std::int16_t> filtered[2] = {std::vector<std::int16_t>(bytes),
+                                           std::vector<std::int16_t>(bytes)};
   int filteredRow[2] = {-1, -1};
-  std::vector<std::uint32_t> lefts(columns_.size()), rights(columns_.size());
-  auto filteredAcross = [&](int row) -> const std::uint16_t* {
+  std::uint32_t lone[2] = {0, 0};  // a frame one pixel wide, with a neighbour of no weight
+  auto filteredAcross = [&](int row) -> const std::int16_t* {
     for (int i = 0; i < 2; ++i) {
       if (filteredRow[i] == row) return filtered[i].data();
     }
     const int i = filteredRow[0] < filteredRow[1] ? 0 : 1;  // rows only move down
-    FilterAcross(frame + std::intptr_t(row) * framePitch, columns_, leftWeights_, rightWeights_, lefts.data(),
-                 rights.data(), filtered[i].data());
+    const std::uint8_t* pixels = frame + std::intptr_t(row) * framePitch;
+    if (frameWidth_ < 2) {
+      std::memcpy(lone, pixels, 4);
+      pixels = reinterpret_cast<const std::uint8_t*>(lone);
+    }
+    Across(vectors, pixels, columnPixel_.data(), columnWeights_.data(), columnPairs_.data(),
+           pairShuffles_.data(), pairedColumns_, columns, filtered[i].data());
     filteredRow[i] = row;
     return filtered[i].data();
   };
@@ -127,8 +293,8 @@ void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std:
         previousTap->weight == row.weight) {
       std::memcpy(into, previous, std::size_t(at.width) * 4);  // the same blend as the row above
     } else {
-      FilterDown(filteredAcross(row.first), filteredAcross(row.second), std::uint32_t(row.weight), bytes,
-                 reinterpret_cast<std::uint8_t*>(into));
+      Down(vectors, filteredAcross(row.first), filteredAcross(row.second), row.weight, bytes,
+           reinterpret_cast<std::uint8_t*>(into));
     }
     previous = into;
     previousTap = &row;

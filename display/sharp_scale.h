@@ -20,10 +20,19 @@ class SharpScaler {
   ScreenRect Placement() const { return placement_; }
   int Factor() const { return factor_; }
 
+  // The instructions the filtering runs on; every choice writes the same pixels.
+  enum class Vectors {
+    None,  // plain C++
+    Sse2,
+    Avx2,
+  };
+  // The widest that this processor has.
+  static Vectors Widest();
+
   // Writes every output pixel: the scaled frame inside Placement(), black outside.
   // Pixels are 0x00RRGGBB, pitches in bytes; the top byte of the output is 0.
   void Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
-             std::int32_t outputPitch) const;
+             std::int32_t outputPitch, Vectors vectors = Widest()) const;
 
  public:
   // One output column or row: the two frame pixels it blends and the second one's weight
@@ -33,18 +42,35 @@ class SharpScaler {
     int second;
     int weight;
   };
+  // Two neighbouring output columns (the first one's index even) for the AVX2 form: its
+  // first frame pixel, how many pixels further on the second column's pair starts, and
+  // the two columns' weights, each (left | right << 16).
+  struct ColumnPair {
+    std::int32_t pixel;
+    std::int32_t step;
+    std::int32_t weights[2];
+  };
 
  private:
   static std::vector<Tap> Taps(int frameSize, int factor, int fittedSize);
 
+  int frameWidth_;
   int outputWidth_;
   int outputHeight_;
   ScreenRect placement_;
   int factor_;
-  std::vector<Tap> columns_;
   std::vector<Tap> rows_;
-  std::vector<std::uint16_t> leftWeights_;   // per byte of an output row: 256 - wx, 0 for the top byte
-  std::vector<std::uint16_t> rightWeights_;  // wx, 0 for the top byte
+  // Per output column: the left one of the two neighbouring frame pixels it blends, and
+  // per byte of it (blue, green, red, top) the two pixels' weights as one word pair
+  // (left | right << 16); the top byte weighs nothing.
+  std::vector<std::int32_t> columnPixel_;
+  std::vector<std::int32_t> columnWeights_;
+  // The AVX2 form takes both columns of a pair from the 16 bytes at its first pixel: for
+  // the first `pairedColumns_` columns (a multiple of 4), whose pixels lie within those
+  // bytes and the row. Each pair's byte shuffle is one of three, by its step.
+  std::vector<ColumnPair> columnPairs_;
+  std::vector<std::int8_t> pairShuffles_;  // per step, 32 bytes
+  std::size_t pairedColumns_ = 0;
 };
 
 }  // namespace display

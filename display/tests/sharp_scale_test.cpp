@@ -1,11 +1,15 @@
 // Sharp scaling of a frame onto a larger or smaller output: where it lands, whole
 // multiples as plain pixel copies, the linear step on a hand-worked case, crispness that
-// plain linear filtering would not give, and black bars written over whatever was there.
+// plain linear filtering would not give, black bars written over whatever was there, and
+// every instruction set against the plain rule at odd sizes.
 #include "display/sharp_scale.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <random>
+#include <string>
 #include <vector>
 
 namespace {
@@ -22,11 +26,47 @@ struct Picture {
   std::uint8_t* Bits() { return reinterpret_cast<std::uint8_t*>(pixels.data()); }
 };
 
-Picture Scaled(Picture& frame, int width, int height, int padding = 0) {
+Picture Scaled(Picture& frame, int width, int height, int padding = 0,
+               display::SharpScaler::Vectors vectors = display::SharpScaler::Widest()) {
   Picture output(width, height, padding, 0xABABABAB);  // stale memory: every pixel must be written
   display::SharpScaler(frame.width, frame.height, width, height)
-      .Scale(frame.Bits(), frame.pitch * 4, output.Bits(), output.pitch * 4);
+      .Scale(frame.Bits(), frame.pitch * 4, output.Bits(), output.pitch * 4, vectors);
   return output;
+}
+
+// Where output pixel i of a fitted size samples the frame enlarged k times, by the rule
+// itself: at u = (i + 1/2) * k * size / fitted - 1/2, between enlarged pixels floor(u) and
+// the next (the last one at the far edge), the next one's weight the fraction rounded to
+// 256ths (a whole 256 moving on to the next pair).
+struct Sample {
+  int first;  // frame pixels
+  int second;
+  int weight;
+};
+
+Sample SampleAt(int i, int size, int k, int fitted) {
+  const long long enlarged = 1LL * size * k;
+  const long long twice = (2LL * i + 1) * enlarged - fitted;  // 2 * fitted * u
+  long long low = twice / (2LL * fitted);
+  const long long rest = twice - low * 2 * fitted;  // the fraction, in 2 * fitted ths
+  long long weight = (rest * 512 + 2LL * fitted) / (4LL * fitted);
+  if (weight == 256) ++low, weight = 0;
+  const int first = int(low / k);
+  const int second = int(std::min(low + 1, enlarged - 1) / k);
+  return {first, second, first == second ? 0 : int(weight)};
+}
+
+// Each byte (256 - wy) * ((256 - wx) * a + wx * b) + wy * ((256 - wx) * c + wx * d),
+// rounded at 65536ths.
+std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d, int wx, int wy) {
+  std::uint32_t pixel = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const auto byte = [&](std::uint32_t p) { return int(p >> shift & 0xFF); };
+    const int upper = (256 - wx) * byte(a) + wx * byte(b);
+    const int lower = (256 - wx) * byte(c) + wx * byte(d);
+    pixel |= std::uint32_t(((256 - wy) * upper + wy * lower + 32768) >> 16) << shift;
+  }
+  return pixel;
 }
 
 TEST(SharpScale, FitsTheFrameWithItsAspectAndTheSmallestCoveringMultiple) {
@@ -105,6 +145,56 @@ TEST(SharpScale, BarsAreBlackAndTheTopByteIsCleared) {
   for (int y = 0; y < 6; ++y) {
     for (int x = 0; x < 10; ++x) {
       EXPECT_EQ(output.At(x, y), x >= 2 && x < 8 ? 0x123456u : 0u) << x << "," << y;
+    }
+  }
+}
+
+TEST(SharpScale, EveryInstructionSetFollowsThePlainRuleAtOddSizes) {
+  const struct {
+    int frameWidth, frameHeight, outputWidth, outputHeight;
+  } cases[] = {
+      {800, 600, 1024, 768},  // the common full screen: 1.28 times
+      {800, 600, 1023, 767}, {37, 23, 101, 59},
+      {17, 29, 53, 97},      {1, 1, 7, 5},
+      {1, 3, 9, 8},          {2, 2, 9, 9},
+      {50, 40, 21, 33},      /* reduced: steps of 2 and 3 columns */ {50, 40, 31, 25},
+      {13, 7, 39, 22},       {5, 3, 17, 11},
+      {640, 480, 1366, 768},
+  };
+  using Vectors = display::SharpScaler::Vectors;
+  std::vector<Vectors> sets = {Vectors::None};
+  if (display::SharpScaler::Widest() != Vectors::None) sets.push_back(Vectors::Sse2);
+  if (display::SharpScaler::Widest() == Vectors::Avx2) sets.push_back(Vectors::Avx2);
+  std::mt19937 random(7);
+  for (const auto& c : cases) {
+    Picture frame(c.frameWidth, c.frameHeight, 3);
+    for (std::uint32_t& pixel : frame.pixels) pixel = std::uint32_t(random());  // top bytes set too
+    display::SharpScaler scaler(c.frameWidth, c.frameHeight, c.outputWidth, c.outputHeight);
+    const display::ScreenRect at = scaler.Placement();
+    const int k = scaler.Factor();
+    Picture expected(c.outputWidth, c.outputHeight);
+    for (int y = 0; y < at.height; ++y) {
+      const Sample v = SampleAt(y, c.frameHeight, k, at.height);
+      for (int x = 0; x < at.width; ++x) {
+        const Sample u = SampleAt(x, c.frameWidth, k, at.width);
+        expected.At(at.x + x, at.y + y) =
+            Blend(frame.At(u.first, v.first), frame.At(u.second, v.first), frame.At(u.first, v.second),
+                  frame.At(u.second, v.second), u.weight, v.weight);
+      }
+    }
+    for (Vectors vectors : sets) {
+      const Picture output = Scaled(frame, c.outputWidth, c.outputHeight, 2, vectors);
+      int wrong = 0;
+      std::string first;
+      for (int y = 0; y < c.outputHeight; ++y) {
+        for (int x = 0; x < c.outputWidth; ++x) {
+          const bool same = output.pixels[std::size_t(y) * output.pitch + x] == expected.At(x, y);
+          if (!same && wrong++ == 0) first = std::to_string(x) + "," + std::to_string(y);
+        }
+      }
+      EXPECT_EQ(wrong, 0) << c.frameWidth << "x" << c.frameHeight << " onto " << c.outputWidth << "x"
+                          << c.outputHeight << " with instruction set " << int(vectors) << ", first at "
+                          << first;
     }
   }
 }

@@ -56,10 +56,9 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
   // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always
   // sees float stereo at mixRate.
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (device == 0) {
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return FALSE;
-  }
+  // On failure the subsystem stays up until SDL_Quit: quitting it here waits for SDL's
+  // device-watching thread to wake, a tenth of a second before the first frame.
+  if (device == 0) return FALSE;
   platform.device = device;
   // However the program ends, the mixing stops before anything it reads is destroyed.
   static const bool closesAtExit = (std::atexit(FSOUND_Close), true);

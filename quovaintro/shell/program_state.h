@@ -28,7 +28,7 @@ extern IDirectDrawSurface7* InviteSurf;    // 400 x 300, "invites.jpg": the wipe
 extern IDirectDrawSurface7* WipeSurf;      // 400 x 300, the wipe
 extern IDirectDrawSurface7* BlankSurf;     // 400 x 300, black: the strip's bands, the fade's partner
 extern IDirectDrawSurface7* FadeSurf;      // 400 x 300, the fade
-extern IDirectDrawSurface7* IrisSurf;      // 800 x 600, the wobble at screen size
+extern IDirectDrawSurface7* IrisSurf;      // 800 x 600; the iris enlarges the wobble straight past it
 
 // The thirteen surfaces in the order start-up creates them and shutdown releases them.
 struct IntroSurface {
