@@ -64,7 +64,7 @@ const ColumnPlan& PlanColumns(int sourceWidth, int destinationWidth, int firstCo
   return plan;
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if VECTOR_CLONES_AVX2
 // Eight columns at a time: one load of the block's source columns, one permutation.
 __attribute__((target("avx2"))) int ScaleBlocks(const Pixel* source, Pixel* out, const ColumnPlan& plan) {
   for (int b = 0; b < plan.blocks; ++b) {
@@ -76,10 +76,7 @@ __attribute__((target("avx2"))) int ScaleBlocks(const Pixel* source, Pixel* out,
   }
   return 8 * plan.blocks;
 }
-bool HasAvx2() {
-  static const bool has = __builtin_cpu_supports("avx2");
-  return has;
-}
+bool HasAvx2() { return display::RunsAvx2(); }
 #else
 int ScaleBlocks(const Pixel*, Pixel*, const ColumnPlan&) { return 0; }
 bool HasAvx2() { return false; }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "display/vector_clones.h"
+
 #if defined(__x86_64__)
 #include <immintrin.h>
 #endif
@@ -243,9 +245,10 @@ void Down(SharpScaler::Vectors vectors, const std::int16_t* upper, const std::in
 }  // namespace
 
 SharpScaler::Vectors SharpScaler::Widest() {
-#if defined(__x86_64__)
-  static const Vectors widest = __builtin_cpu_supports("avx2") ? Vectors::Avx2 : Vectors::Sse2;
-  return widest;
+#if VECTOR_CLONES_AVX2
+  return RunsAvx2() ? Vectors::Avx2 : Vectors::Sse2;
+#elif defined(__x86_64__)
+  return Vectors::Sse2;
 #else
   return Vectors::None;
 #endif

@@ -76,7 +76,7 @@ void ShowRows(const std::uint8_t* __restrict field, std::uint8_t* bits, std::int
   }
 }
 
-#if defined(__x86_64__) && defined(__GNUC__)
+#if VECTOR_CLONES_AVX2
 // The same with AVX2, whose widening of bytes to pixels crosses the vector's halves: 16
 // field bytes copied into both halves give 8 pixels per in-lane byte shuffle instead,
 // measured a quarter faster over the frame.
@@ -105,8 +105,8 @@ __attribute__((target("avx2"))) void ShowRowsByShuffles(const std::uint8_t* fiel
 
 void ShowBlobField(const std::uint8_t field[BlobFieldWidth * BlobFieldHeight], std::uint8_t* bits,
                    std::int32_t pitch) {
-#if defined(__x86_64__) && defined(__GNUC__)
-  if (__builtin_cpu_supports("avx2")) return ShowRowsByShuffles(field, bits, pitch);
+#if VECTOR_CLONES_AVX2
+  if (display::RunsAvx2()) return ShowRowsByShuffles(field, bits, pitch);
 #endif
   ShowRows(field, bits, pitch);
 }
