@@ -42,14 +42,16 @@ VECTOR_CLONES void FadeToBlackPixels(const std::uint32_t* __restrict a, std::uin
 
 // float(a - b) * weight lies between 0 and a - b (rounding keeps a product of magnitude
 // at most |a - b|, itself a float, within it), and truncating towards 0 keeps it there,
-// so the pulse lies between b and a.
+// so each channel's pulse lies between b and a, in 0 .. 255. That lets the three signed
+// steps be added to b's channels in one integer sum, which no channel can carry out of.
 VECTOR_CLONES void PulsePixels(const std::uint32_t* __restrict a, const std::uint32_t* __restrict b,
                                std::uint32_t* __restrict out, int count, float weight) {
-  const auto pulse = [=](int ca, int cb) { return std::uint32_t(cb + Truncate(float(ca - cb) * weight)); };
-  for (int i = 0; i < count; ++i) {
-    out[i] = pulse(Channel(a[i], 16), Channel(b[i], 16)) << 16 |
-             pulse(Channel(a[i], 8), Channel(b[i], 8)) << 8 | pulse(Channel(a[i], 0), Channel(b[i], 0));
-  }
+  const auto step = [=](int shift, std::uint32_t ca, std::uint32_t cb) {
+    return Truncate(float(Channel(ca, shift) - Channel(cb, shift)) * weight) * (1 << shift);
+  };
+  for (int i = 0; i < count; ++i)
+    out[i] = std::uint32_t(int(b[i] & 0xFFFFFF) + step(16, a[i], b[i]) + step(8, a[i], b[i]) +
+                           step(0, a[i], b[i]));
 }
 
 }  // namespace
