@@ -8,9 +8,9 @@
 void FadeInvite(DWORD t) {
   const float weight = 1 - float(t - 200) * 0.02f;
 
-  Gfx->ClearSurf(0, 0, 0, BlankSurf);
-  // a * w in single precision, b * (1 - w) and the sum in double; b is BlankSurf, just
-  // cleared to black, for which the fade needs a alone.
+  // a * w in single precision, b * (1 - w) and the sum in double, b from BlankSurf cleared
+  // to black. The fade with black needs a alone, so BlankSurf is neither read nor cleared
+  // again here: only the start-up reads it, right after clearing it itself.
   BlendPictures(
       FadeSurf,
       [weight](const std::uint32_t* a, std::uint32_t* out, int count) {
