@@ -7,11 +7,19 @@
 namespace effects {
 namespace {
 
-// Each channel taken out of the pixel, blended in 32-bit lanes of single precision and put
-// back: loops over whole pixels that the compiler vectorises, eight pixels to a 256-bit
-// vector, the top byte left 0. Every blend lies in 0 .. 255, so truncating it to int is
-// already the byte.
-constexpr int Channel(std::uint32_t pixel, int shift) { return int((pixel >> shift) & 0xFF); }
+// Each channel blended in 32-bit lanes of single precision and put back: loops over whole
+// pixels that the compiler vectorises, eight pixels to a 256-bit vector, the top byte left
+// 0. Every blend lies in 0 .. 255, so truncating it to int is already the byte.
+//
+// A channel is taken out of the pixel in place, as c * 2^shift, and its product with the
+// weight is formed as float(c * 2^shift) * (weight / 2^shift), which saves shifting it
+// down. That truncates to what float(c) * weight truncates to, for |c| < 2^8 and any
+// weight in [0, 1]: c * 2^shift lies below 2^24, so its float is exact; for a weight of at
+// least 2^-110, weight / 2^shift is a normal float and exact too, so both products round
+// the same real number c * weight and are the same float; for a smaller weight both
+// products lie below 1 and truncate to 0.
+constexpr int ChannelInPlace(std::uint32_t pixel, int shift) { return int(pixel & (0xFFu << shift)); }
+constexpr float WeightInPlace(float weight, int shift) { return weight / float(1 << shift); }
 
 // int(p) for |p| < 2^22. Natively that is one instruction. The browser's vector
 // conversion saturates, which costs several, so there p is truncated as a float and the
@@ -35,9 +43,11 @@ inline int Truncate(float p) {
 // Single precision throughout doubles the lanes of each vector.
 VECTOR_CLONES void FadeToBlackPixels(const std::uint32_t* __restrict a, std::uint32_t* __restrict out,
                                      int count, float weight) {
-  const auto fade = [=](int c) { return std::uint32_t(Truncate(float(c) * weight)); };
-  for (int i = 0; i < count; ++i)
-    out[i] = fade(Channel(a[i], 16)) << 16 | fade(Channel(a[i], 8)) << 8 | fade(Channel(a[i], 0));
+  const auto fade = [=](int shift, std::uint32_t pixel) {
+    return std::uint32_t(Truncate(float(ChannelInPlace(pixel, shift)) * WeightInPlace(weight, shift)))
+           << shift;
+  };
+  for (int i = 0; i < count; ++i) out[i] = fade(16, a[i]) | fade(8, a[i]) | fade(0, a[i]);
 }
 
 // float(a - b) * weight lies between 0 and a - b (rounding keeps a product of magnitude
@@ -47,7 +57,8 @@ VECTOR_CLONES void FadeToBlackPixels(const std::uint32_t* __restrict a, std::uin
 VECTOR_CLONES void PulsePixels(const std::uint32_t* __restrict a, const std::uint32_t* __restrict b,
                                std::uint32_t* __restrict out, int count, float weight) {
   const auto step = [=](int shift, std::uint32_t ca, std::uint32_t cb) {
-    return Truncate(float(Channel(ca, shift) - Channel(cb, shift)) * weight) * (1 << shift);
+    const int difference = ChannelInPlace(ca, shift) - ChannelInPlace(cb, shift);
+    return Truncate(float(difference) * WeightInPlace(weight, shift)) * (1 << shift);
   };
   for (int i = 0; i < count; ++i)
     out[i] = std::uint32_t(int(b[i] & 0xFFFFFF) + step(16, a[i], b[i]) + step(8, a[i], b[i]) +

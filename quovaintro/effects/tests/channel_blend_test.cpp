@@ -20,9 +20,12 @@ std::uint32_t Pixel(std::uint32_t top, std::uint32_t red, std::uint32_t green, s
   return top << 24 | red << 16 | green << 8 | blue;
 }
 
-// The fade's and the pulse's own weights, and the ends and odd values of [0, 1].
+// The fade's and the pulse's own weights, the ends and odd values of [0, 1], and weights
+// about 2^-110 and below, where a weight divided by 2^16 stops being exact.
 std::vector<float> Weights() {
   std::vector<float> weights{0.0f, 1.0f, 0.5f, 0.1f, 0.3f, 0.7f, 0.999f, 1e-6f};
+  const float tiny = std::ldexp(1.0f, -110);
+  for (float weight : {tiny, std::nextafter(tiny, 0.0f), tiny / 1024, 1e-40f}) weights.push_back(weight);
   for (unsigned t = 201; t <= 249; ++t) weights.push_back(1 - float(t - 200) * 0.02f);
   for (unsigned t = 457; t <= 571; t += 7)
     weights.push_back(float((std::cos(double(t - 457) * 0.25) + 1) * 0.5));
