@@ -1,12 +1,17 @@
 #include "display/scale.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "display/per_thread.h"
+#include "display/vector_clones.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#endif
+#ifdef __wasm_simd128__
+#include <wasm_simd128.h>
 #endif
 
 namespace display {
@@ -93,33 +98,75 @@ void ScaleMapped(const Pixel* __restrict source, Pixel* __restrict out, const in
   for (; i < count; ++i) out[i] = source[map[i]];
 }
 
-// Column x takes source column x / 2: whole pairs, and a lone column at either end.
-void DoubleColumns(const Pixel* __restrict source, Pixel* __restrict out, int firstColumn, int count) {
-  int i = 0;
-  if (firstColumn % 2 == 1) out[i++] = source[firstColumn / 2];
-  const Pixel* __restrict from = source + (firstColumn + i) / 2;
-  Pixel* __restrict pairs = out + i;
-  for (int k = 0; k < (count - i) / 2; ++k) {
-    pairs[2 * k] = from[k];
-    pairs[2 * k + 1] = from[k];
+// Source pixel k into columns 2k and 2k + 1 of `first` and, unless it is null, of `second`:
+// each pair is made once and stored in both rows, which costs less than copying the first
+// row into the second afterwards.
+VECTOR_CLONES void DoublePairs(const Pixel* __restrict from, Pixel* __restrict first,
+                               Pixel* __restrict second, int pairs) {
+  int k = 0;
+#ifdef __wasm_simd128__
+  // The browser build's vectoriser leaves this loop scalar.
+  for (; k + 4 <= pairs; k += 4) {
+    const v128_t four = wasm_v128_load(from + k);
+    const v128_t low = wasm_i32x4_shuffle(four, four, 0, 0, 1, 1);
+    const v128_t high = wasm_i32x4_shuffle(four, four, 2, 2, 3, 3);
+    wasm_v128_store(first + 2 * k, low);
+    wasm_v128_store(first + 2 * k + 4, high);
+    if (second != nullptr) {
+      wasm_v128_store(second + 2 * k, low);
+      wasm_v128_store(second + 2 * k + 4, high);
+    }
   }
-  if ((count - i) % 2 == 1) out[count - 1] = source[(firstColumn + count - 1) / 2];
+#endif
+  for (; k < pairs; ++k) {
+    const Pixel pixel = from[k];
+    first[2 * k] = pixel;
+    first[2 * k + 1] = pixel;
+    if (second != nullptr) {
+      second[2 * k] = pixel;
+      second[2 * k + 1] = pixel;
+    }
+  }
 }
 
-// Columns [firstColumn, firstColumn + count) of one destination row, written from `out`
-// on, from one source row that starts at the source rectangle's column 0. The common sizes
-// get loops the compiler can vectorise, every other size goes through the column plan.
-void ScaleRow(const Pixel* source, Pixel* out, int sourceWidth, int destinationWidth, int firstColumn,
-              int count) {
-  if (destinationWidth == 2 * sourceWidth) {
-    DoubleColumns(source, out, firstColumn, count);
-  } else if (destinationWidth == sourceWidth) {
-    std::memcpy(out, source + firstColumn, std::size_t(count) * sizeof(Pixel));
+// Column x takes source column x / 2, in `first` and, unless it is null, in `second`: whole
+// pairs, and a lone column at either end.
+void DoubleColumns(const Pixel* source, Pixel* first, Pixel* second, int firstColumn, int count) {
+  const auto put = [&](int i, Pixel pixel) {
+    first[i] = pixel;
+    if (second != nullptr) second[i] = pixel;
+  };
+  int i = 0;
+  if (firstColumn % 2 == 1) put(i++, source[firstColumn / 2]);
+  const int pairs = (count - i) / 2;
+  DoublePairs(source + (firstColumn + i) / 2, first + i, second != nullptr ? second + i : nullptr, pairs);
+  if ((count - i) % 2 == 1) put(count - 1, source[(firstColumn + count - 1) / 2]);
+}
+
+// One source column: the whole row is that pixel.
+VECTOR_CLONES void FillColumns(Pixel pixel, Pixel* __restrict first, Pixel* __restrict second, int count) {
+  for (int i = 0; i < count; ++i) {
+    first[i] = pixel;
+    if (second != nullptr) second[i] = pixel;
+  }
+}
+
+// Columns [firstColumn, firstColumn + count) of one destination row, written from `first`
+// on, and the same into `second` unless it is null, from one source row that starts at the
+// source rectangle's column 0. The common sizes get loops the compiler can vectorise, every
+// other size goes through the column plan.
+void ScaleRow(const Pixel* source, Pixel* first, Pixel* second, int sourceWidth, int destinationWidth,
+              int firstColumn, int count) {
+  if (destinationWidth == 2 * sourceWidth) return DoubleColumns(source, first, second, firstColumn, count);
+  if (sourceWidth == 1) return FillColumns(source[0], first, second, count);
+  if (destinationWidth == sourceWidth) {
+    std::memcpy(first, source + firstColumn, std::size_t(count) * sizeof(Pixel));
   } else {
     const ColumnPlan& plan = PlanColumns(sourceWidth, destinationWidth, firstColumn, count);
-    const int done = HasAvx2() ? ScaleBlocks(source, out, plan) : 0;
-    ScaleMapped(source, out, plan.map.data(), done, count);
+    const int done = HasAvx2() ? ScaleBlocks(source, first, plan) : 0;
+    ScaleMapped(source, first, plan.map.data(), done, count);
   }
+  if (second != nullptr) std::memcpy(second, first, std::size_t(count) * sizeof(Pixel));
 }
 
 }  // namespace
@@ -129,20 +176,18 @@ void ScaleNearest(const PixelRect& source, const PixelRect& destination, int fir
   if (firstColumn >= endColumn || firstRow >= endRow || source.width <= 0 || source.height <= 0) return;
 
   const int count = endColumn - firstColumn;
-  const Pixel* previousOut = nullptr;
-  int previousSourceRow = -1;
-  for (int y = firstRow; y < endRow; ++y) {
-    Pixel* out = PixelAt(destination, firstColumn, y);
+  for (int y = firstRow; y < endRow;) {
+    // Destination rows [y, end) take the same source row: the first two are made together,
+    // any further ones are copied from the first.
     const int sourceRow = NearestSource(y, source.height, destination.height);
-    if (sourceRow == previousSourceRow) {
-      // An enlarged row repeats: copied from the one just made (a plain copy writes faster
-      // than a second set of the scaling's stores).
-      std::memcpy(out, previousOut, std::size_t(count) * sizeof(Pixel));
-    } else {
-      ScaleRow(PixelAt(source, 0, sourceRow), out, source.width, destination.width, firstColumn, count);
-    }
-    previousOut = out;
-    previousSourceRow = sourceRow;
+    const int end = std::min(endRow, FirstTaking(sourceRow + 1, source.height, destination.height));
+    Pixel* first = PixelAt(destination, firstColumn, y);
+    ScaleRow(PixelAt(source, 0, sourceRow), first,
+             end - y >= 2 ? PixelAt(destination, firstColumn, y + 1) : nullptr, source.width,
+             destination.width, firstColumn, count);
+    for (int row = y + 2; row < end; ++row)
+      std::memcpy(PixelAt(destination, firstColumn, row), first, std::size_t(count) * sizeof(Pixel));
+    y = end;
   }
 }
 

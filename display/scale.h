@@ -26,6 +26,8 @@ constexpr int NearestSource(int index, int sourceSize, int destinationSize) {
 // The first destination row (or column) whose source row is `sourceIndex` or later, so
 // that source rows [a, b) reach destination rows [FirstTaking(a), FirstTaking(b)).
 constexpr int FirstTaking(int sourceIndex, int sourceSize, int destinationSize) {
+  // Enlarged by a whole factor, source row r is destination rows [factor r, factor (r + 1)).
+  if (destinationSize % sourceSize == 0) return sourceIndex * (destinationSize / sourceSize);
   int index = int(std::int64_t(sourceIndex) * destinationSize / sourceSize);
   while (index > 0 && NearestSource(index - 1, sourceSize, destinationSize) >= sourceIndex) --index;
   while (index < destinationSize && NearestSource(index, sourceSize, destinationSize) < sourceIndex) ++index;

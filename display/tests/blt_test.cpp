@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "display/VornGFX.h"
+#include "display/scale.h"
 #include "testing/headless.h"
 #include "testing/pixels.h"
 
@@ -73,6 +74,16 @@ TEST_F(Blt, RectanglesFollowTheNearestNeighbourRule) {
       {"enlarged in blocks up to the row's end", 37, 5, {0, 0, 37, 5}, 101, 11, {0, 0, 101, 11}},
       {"the same sizes, other columns", 37, 5, {0, 0, 37, 5}, 101, 11, {-5, 0, 96, 11}},
       {"the same sizes, another source window", 37, 5, {3, 1, 37, 5}, 101, 11, {0, 0, 101, 11}},
+      // Whole multiples, where rows that repeat are made together; every width here but 16
+      // leaves the rows' pitch wider than their pixels.
+      {"twice, odd sizes, inside larger surfaces", 9, 7, {1, 1, 8, 6}, 21, 13, {3, 2, 17, 12}},
+      {"twice, even sizes", 16, 8, {0, 0, 16, 8}, 32, 16, {0, 0, 32, 16}},
+      {"twice, cut at an odd row and column", 11, 9, {0, 0, 11, 9}, 20, 17, {-1, -3, 21, 15}},
+      {"twice across, three times down", 10, 4, {0, 0, 10, 4}, 23, 14, {1, 1, 21, 13}},
+      {"twice across, the same height", 6, 5, {0, 0, 6, 5}, 12, 5, {0, 0, 12, 5}},
+      {"three times down, not a whole factor across", 7, 3, {0, 0, 7, 3}, 19, 9, {0, 0, 19, 9}},
+      {"one column stretched along rows twice as high", 9, 6, {4, 0, 5, 6}, 45, 14, {3, 1, 40, 13}},
+      {"one column stretched, cut at an odd row", 9, 6, {8, 0, 9, 6}, 30, 12, {2, -1, 30, 11}},
   };
   for (const BltCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -120,6 +131,23 @@ TEST_F(Blt, WholeSurfacesFollowTheRuleOverTheWholeBackBuffer) {
           << s.x << ", " << s.y;
     }
     gfx.ReleaseSurface(source);
+  }
+}
+
+// The row bounds that the row-by-row copies use: the first destination row of each source
+// row, by its definition, for whole factors and others, enlarging and reducing.
+TEST(FirstTaking, IsTheFirstRowTakingTheSourceRowOrALaterOne) {
+  const struct {
+    int source, destination;
+  } sizes[] = {{300, 600}, {7, 7}, {5, 15}, {300, 800}, {37, 101}, {640, 480}, {1, 4}};
+  for (const auto& size : sizes) {
+    for (int row = 0; row <= size.source; ++row) {
+      int first = 0;
+      while (first < size.destination && display::NearestSource(first, size.source, size.destination) < row)
+        ++first;
+      EXPECT_EQ(display::FirstTaking(row, size.source, size.destination), first)
+          << "source row " << row << " of " << size.source << " onto " << size.destination;
+    }
   }
 }
 

@@ -2,72 +2,114 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 #include "display/pixels.h"
 
 namespace {
 
-constexpr std::int64_t RightLimit = 800;  // edge x values are clamped to 0..RightLimit
-constexpr std::int32_t NoMinX = 799;      // a row that no edge reaches stays 799 against 0
+constexpr std::int64_t RightLimit = ScreenColumns;  // edge x values are clamped to 0..RightLimit
+constexpr std::int32_t NoMinX = 799;                // a row that no edge reaches stays 799 against 0
 
 bool FitsInt32(float v) { return std::isfinite(v) && v >= -2147483648.0f && v < 2147483648.0f; }
 
-// Records the x values of the edge from `upper` to `lower` (upper.y <= lower.y) on its rows.
-// The sample of row k is the truncated start x plus the truncated offset k * slope, not the
-// truncation of the exact edge position.
-void TraceEdge(const Vector3& upper, const Vector3& lower, std::int32_t* spanMinX, std::int32_t* spanMaxX) {
+PreparedTriangle::Edge EdgeBetween(const Vector3& upper, const Vector3& lower) {
   const float dx = lower.x - upper.x;
   const float dy = lower.y - upper.y;
-  const std::int64_t yStart = std::int32_t(upper.y);
-  const std::int64_t xStart = std::int32_t(upper.x);
-  const std::int64_t n = std::int64_t(dy);
-  const float slope = n > 0 ? dx / dy : 0.0f;  // an edge less than a row tall has only k = 0
-  // Rows above the screen are skipped, so the walk may as well begin at row 0.
-  for (std::int64_t k = std::max<std::int64_t>(0, -yStart); k <= n; ++k) {
-    const std::int64_t row = yStart + k;
-    if (row >= ScreenRows) break;
-    const std::int64_t offset = std::int64_t(float(k) * slope);
-    const std::int32_t x = std::int32_t(std::clamp<std::int64_t>(xStart + offset, 0, RightLimit));
+  PreparedTriangle::Edge edge;
+  edge.yStart = std::int32_t(upper.y);
+  edge.xStart = std::int32_t(upper.x);
+  edge.steps = std::int64_t(dy);
+  edge.slope = edge.steps > 0 ? dx / dy : 0.0f;  // an edge less than a row tall has only k = 0
+  return edge;
+}
+
+// Records the edge's x values on rows [firstRow, lastRow] of the screen, k = row - yStart.
+void TraceEdge(const PreparedTriangle::Edge& edge, std::int64_t firstRow, std::int64_t lastRow,
+               std::int32_t* __restrict spanMinX, std::int32_t* __restrict spanMaxX) {
+  const std::int64_t first = std::max(firstRow, edge.yStart);
+  const std::int64_t last = std::min(lastRow, edge.yStart + edge.steps);
+  if (first > last) return;
+  // When k, the offsets and their sums all stay well inside 32 bits, 32-bit arithmetic gives
+  // the same x values and the loop runs on whole vectors.
+  const std::int64_t lastK = last - edge.yStart;
+  if (edge.yStart > -(std::int64_t(1) << 30) && std::llabs(edge.xStart) < (std::int64_t(1) << 30) &&
+      std::fabs(edge.slope) * float(lastK) < 1e9f) {
+    const auto yStart = std::int32_t(edge.yStart);
+    const auto xStart = std::int32_t(edge.xStart);
+    const float slope = edge.slope;
+    for (auto row = std::int32_t(first); row <= std::int32_t(last); ++row) {
+      const std::int32_t offset = std::int32_t(float(row - yStart) * slope);
+      const std::int32_t x = std::clamp<std::int32_t>(xStart + offset, 0, RightLimit);
+      spanMinX[row] = std::min(spanMinX[row], x);
+      spanMaxX[row] = std::max(spanMaxX[row], x);
+    }
+    return;
+  }
+  for (std::int64_t row = first; row <= last; ++row) {
+    const std::int64_t offset = std::int64_t(float(row - edge.yStart) * edge.slope);
+    const std::int32_t x = std::int32_t(std::clamp<std::int64_t>(edge.xStart + offset, 0, RightLimit));
     spanMinX[row] = std::min(spanMinX[row], x);
     spanMaxX[row] = std::max(spanMaxX[row], x);
   }
 }
 
+ScreenWindow MakeWholeScreen() {
+  ScreenWindow window;
+  std::fill(std::begin(window.first), std::end(window.first), 0);
+  std::fill(std::begin(window.end), std::end(window.end), ScreenColumns);
+  return window;
+}
+
 }  // namespace
 
-void FillTriangle(const MeshFace& face, std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits,
-                  std::int32_t pitch) {
-  const Vector3& p0 = face.corners[0]->position;
-  const Vector3& p1 = face.corners[1]->position;
-  const Vector3& p2 = face.corners[2]->position;
-  for (const Vector3* p : {&p0, &p1, &p2}) {
-    if (!FitsInt32(p->x) || !FitsInt32(p->y)) return;
+const ScreenWindow& WholeScreen() {
+  static const ScreenWindow whole = MakeWholeScreen();
+  return whole;
+}
+
+PreparedTriangle PrepareTriangle(const MeshFace& face) {
+  PreparedTriangle triangle;
+  const Vector3* corners[3] = {&face.corners[0]->position, &face.corners[1]->position,
+                               &face.corners[2]->position};
+  for (const Vector3* p : corners) {
+    if (!FitsInt32(p->x) || !FitsInt32(p->y)) return triangle;
   }
+  const Vector3& p0 = *corners[0];
+  const Vector3& p1 = *corners[1];
+  const Vector3& p2 = *corners[2];
 
-  const float tallest = std::max({std::fabs(p0.y - p1.y), std::fabs(p0.y - p2.y), std::fabs(p1.y - p2.y)});
-  const std::int64_t height = std::int64_t(tallest);
-
-  std::fill_n(spanMinX, ScreenRows, NoMinX);
-  std::fill_n(spanMaxX, ScreenRows, 0);
-
-  const Vector3* corners[3] = {&p0, &p1, &p2};
   for (int i = 0; i < 3; ++i) {
     const Vector3& a = *corners[i];
     const Vector3& b = *corners[(i + 1) % 3];
-    if (a.y > b.y) {
-      TraceEdge(b, a, spanMinX, spanMaxX);
-    } else {
-      TraceEdge(a, b, spanMinX, spanMaxX);
-    }
+    triangle.edges[i] = a.y > b.y ? EdgeBetween(b, a) : EdgeBetween(a, b);
   }
 
+  const float tallest = std::max({std::fabs(p0.y - p1.y), std::fabs(p0.y - p2.y), std::fabs(p1.y - p2.y)});
   const std::int64_t top = std::int32_t(std::min({p0.y, p1.y, p2.y}));
-  const std::int64_t bottom = std::min<std::int64_t>(top + height, ScreenRows - 1);
-  const std::uint32_t colour = display::Pack(face.colour[0], face.colour[1], face.colour[2]);
-  for (std::int64_t row = std::max<std::int64_t>(top, 0); row <= bottom; ++row) {
+  triangle.firstRow = std::max<std::int64_t>(top, 0);
+  triangle.lastRow = std::min<std::int64_t>(top + std::int64_t(tallest), ScreenRows - 1);
+  triangle.colour = display::Pack(face.colour[0], face.colour[1], face.colour[2]);
+  return triangle;
+}
+
+void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, std::int32_t* spanMinX,
+                  std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch) {
+  const std::int64_t first = triangle.firstRow;
+  const std::int64_t last = triangle.lastRow;
+  if (first > last) return;
+
+  std::fill(spanMinX + first, spanMinX + last + 1, NoMinX);
+  std::fill(spanMaxX + first, spanMaxX + last + 1, 0);
+  for (const PreparedTriangle::Edge& edge : triangle.edges) TraceEdge(edge, first, last, spanMinX, spanMaxX);
+
+  for (std::int64_t row = first; row <= last; ++row) {
     // Span ends lie in 0 .. 800: a row's pixels in one fill.
-    if (spanMinX[row] >= spanMaxX[row]) continue;
+    const std::int32_t from = std::max(spanMinX[row], window.first[row]);
+    const std::int32_t to = std::min(spanMaxX[row], window.end[row]);
+    if (from >= to) continue;
     auto* pixels = reinterpret_cast<std::uint32_t*>(bits + row * pitch);
-    std::fill(pixels + spanMinX[row], pixels + spanMaxX[row], colour);
+    std::fill(pixels + from, pixels + to, triangle.colour);
   }
 }

@@ -1,20 +1,26 @@
 // Ticks 750-849: a circle about the screen's centre, its radius growing 5 pixels a tick,
 // through which the cubes show; outside it the wobble picture at screen size covers them.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "display/scale.h"
+#include "quovaintro/render3d/triangle_fill.h"
 #include "quovaintro/shell/locked_pixels.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
 
 namespace {
 
-constexpr std::int32_t Width = 800;
-constexpr std::int32_t Height = 600;
+using Pixel = std::uint32_t;
+
+constexpr std::int32_t Width = ScreenColumns;
+constexpr std::int32_t Height = ScreenRows;
 constexpr std::int32_t CentreX = 400;
 constexpr std::int32_t CentreY = 300;
+constexpr int WobbleWidth = 300;  // WobbleSurf's; 8 screen columns take 3 of its columns
+static_assert(8 * WobbleWidth == 3 * Width);
 
 // A pixel is outside the circle when float(distance squared) > radius squared.
 bool Outside(std::int32_t dx, std::int32_t dy, float radiusSquared) {
@@ -35,8 +41,37 @@ std::int32_t InsideHalfWidth(std::int32_t dy, std::int32_t radius, float radiusS
   return m;
 }
 
-void CopyColumns(const std::uint8_t* from, std::uint8_t* to, std::int32_t first, std::int32_t end) {
-  if (end > first) std::memcpy(to + 4 * first, from + 4 * first, std::size_t(end - first) * 4);
+// Screen columns [first, end) of a row of the wobble picture at screen size, as
+// display::ScaleNearest makes them: column x takes wobble column (2x + 1) * 300 / 1600, so
+// the 8 columns from 8q take wobble columns 3q, 3q, 3q, 3q+1, 3q+1, 3q+2, 3q+2, 3q+2.
+void EnlargeColumns(const Pixel* wobble, Pixel* row, int first, int end) {
+  using Quad = std::uint32_t __attribute__((vector_size(16)));
+  int x = first;
+  for (; x < end && x % 8 != 0; ++x) row[x] = wobble[display::NearestSource(x, WobbleWidth, Width)];
+  // Each block loads 4 wobble columns, so the last block, whose fourth lies past the row,
+  // goes pixel by pixel.
+  for (; x + 8 <= end && 3 * (x / 8) + 4 <= WobbleWidth; x += 8) {
+    Quad three;
+    std::memcpy(&three, wobble + 3 * (x / 8), sizeof three);
+    const Quad low = __builtin_shufflevector(three, three, 0, 0, 0, 1);
+    const Quad high = __builtin_shufflevector(three, three, 1, 2, 2, 2);
+    std::memcpy(row + x, &low, sizeof low);
+    std::memcpy(row + x + 4, &high, sizeof high);
+  }
+  for (; x < end; ++x) row[x] = wobble[display::NearestSource(x, WobbleWidth, Width)];
+}
+
+// The wobble picture at screen size on screen row y's columns outside [first, end).
+void FillOutside(const LockedPixels& wobble, std::int32_t y, std::int32_t first, std::int32_t end) {
+  const int sourceRow = display::NearestSource(y, WobbleSurf->height, Height);
+  const auto* from = reinterpret_cast<const Pixel*>(wobble.bits + std::intptr_t(sourceRow) * wobble.pitch);
+  auto* row = reinterpret_cast<Pixel*>(Gfx->BackBits + std::intptr_t(y) * Gfx->BackPitch);
+  if (first >= end) {
+    EnlargeColumns(from, row, 0, Width);
+  } else {
+    EnlargeColumns(from, row, 0, first);
+    EnlargeColumns(from, row, end, Width);
+  }
 }
 
 }  // namespace
@@ -45,26 +80,20 @@ void IrisReveal(DWORD t) {
   const std::int32_t radius = 5 * std::int32_t(t) - 3750;
   const auto radiusSquared = float(radius * radius);
 
-  // Blt(IrisSurf, WobbleSurf) a row at a time, each row's part outside the circle copied
-  // to the back buffer while it is still in the cache.
-  const LockedPixels wobble = LockPixels(WobbleSurf);
-  const LockedPixels iris = LockPixels(IrisSurf);
-  Gfx->Lock(Gfx->BackBuffer);
-  const display::PixelRect from{wobble.bits, wobble.pitch, 0, 0, WobbleSurf->width, WobbleSurf->height};
-  const display::PixelRect to{iris.bits, iris.pitch, 0, 0, Width, Height};
+  // The cubes are drawn only inside the circle and the picture only outside it, so each
+  // pixel of the back buffer is written once.
+  ScreenWindow inside;
   for (std::int32_t y = 0; y < Height; ++y) {
-    display::ScaleNearest(from, to, 0, Width, y, y + 1);
-    const std::uint8_t* row = iris.bits + std::intptr_t(y) * iris.pitch;
-    std::uint8_t* back = Gfx->BackBits + std::intptr_t(y) * Gfx->BackPitch;
     const std::int32_t m = InsideHalfWidth(y - CentreY, radius, radiusSquared);
-    if (m < 0) {
-      CopyColumns(row, back, 0, Width);
-    } else {
-      CopyColumns(row, back, 0, CentreX - m);
-      CopyColumns(row, back, CentreX + m + 1, Width);
-    }
+    // m may pass the screen's edges once the circle is wider than the screen.
+    inside.first[y] = m < 0 ? 0 : std::max(CentreX - m, 0);
+    inside.end[y] = m < 0 ? 0 : std::min(CentreX + m + 1, Width);
   }
+  DrawCubesWithin(inside);
+
+  const LockedPixels wobble = LockPixels(WobbleSurf);
+  Gfx->Lock(Gfx->BackBuffer);
+  for (std::int32_t y = 0; y < Height; ++y) FillOutside(wobble, y, inside.first[y], inside.end[y]);
   Gfx->UnLock(WobbleSurf);
-  Gfx->UnLock(IrisSurf);
   Gfx->UnLock(Gfx->BackBuffer);
 }

@@ -39,10 +39,9 @@ void RenderFrame() {
 
   if (t >= 457 && t <= 571) PulseGlims(t);
   if (t >= 572 && t <= 849) WobbleGlim1(t);
-  // From 750 to 849 the order matters: the cubes clear the back buffer, then the iris covers
-  // all but its circle with this frame's wobble picture.
-  if (t >= 750 && t <= 1199) DrawCubes();
+  // From 750 to 849 the iris draws the cubes itself, inside its circle only.
   if (t >= 750 && t <= 849) IrisReveal(t);
+  if (t >= 850 && t <= 1199) DrawCubes();
   if (t >= 1200) ScrollStrip(t);
 
   Gfx->Flip();

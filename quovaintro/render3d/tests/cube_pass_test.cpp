@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 #include <vector>
@@ -24,7 +25,8 @@ class CubePassTest : public ::testing::Test {
   }
 
   void Fill() {
-    FillFacingFaces(spanMin.data(), spanMax.data(), reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
+    DrawFacingFaces(FindFacingFaces(), WholeScreen(), spanMin.data(), spanMax.data(),
+                    reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
   }
   std::uint32_t Pixel(int x, int y) const { return screen[std::size_t(y) * 800 + x]; }
   IDirectDrawSurface7 Frame() {
@@ -73,7 +75,7 @@ TEST_F(CubePassTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
   std::set<std::pair<int, int>> triangles[2];
   for (int face = 0; face < 2; ++face) {
     std::vector<std::uint32_t> alone(800 * 600, 0);
-    FillTriangle(CubeFaces[4][face], spanMin.data(), spanMax.data(),
+    FillTriangle(PrepareTriangle(CubeFaces[4][face]), WholeScreen(), spanMin.data(), spanMax.data(),
                  reinterpret_cast<std::uint8_t*>(alone.data()), 800 * 4);
     for (int i = 0; i < 800 * 600; ++i)
       if (alone[i] != 0) triangles[face].insert({i % 800, i / 800});
@@ -84,14 +86,30 @@ TEST_F(CubePassTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
   EXPECT_TRUE(both == block);
 }
 
-TEST_F(CubePassTest, PaintsOnlyFaceColoursAndLeavesTheRestAlone) {
+TEST_F(CubePassTest, AWindowGetsTheWholeScreensPixelsAndNothingAroundItChanges) {
   std::fill(screen.begin(), screen.end(), 0x00123456u);
   Fill();
-  const std::set<std::uint32_t> allowed = {0x00123456, 0x009600fa, 0x000032fa, 0x000064fa,
+  const std::set<std::uint32_t> allowed = {0x00000000, 0x009600fa, 0x000032fa, 0x000064fa,
                                            0x000096fa, 0x003200fa, 0x006400fa};
-  std::set<std::uint32_t> seen(screen.begin(), screen.end());
+  const std::set<std::uint32_t> seen(screen.begin(), screen.end());
   for (std::uint32_t colour : seen) EXPECT_TRUE(allowed.count(colour)) << std::hex << colour;
   EXPECT_GT(seen.size(), 2u);
+  const std::vector<std::uint32_t> whole = screen;
+
+  // Rows of every kind: none, whole, and runs that start or end inside a face.
+  ScreenWindow window;
+  for (int y = 0; y < 600; ++y) {
+    window.first[y] = y % 3 == 0 ? 0 : (7 * y) % 800;
+    window.end[y] = y % 5 == 0 ? window.first[y] : std::min(800, window.first[y] + (13 * y) % 500 + 1);
+  }
+  std::fill(screen.begin(), screen.end(), 0x00123456u);
+  DrawFacingFaces(FindFacingFaces(), window, spanMin.data(), spanMax.data(),
+                  reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x) {
+      const bool inside = x >= window.first[y] && x < window.end[y];
+      ASSERT_EQ(Pixel(x, y), inside ? whole[std::size_t(y) * 800 + x] : 0x00123456u) << x << "," << y;
+    }
 }
 
 TEST_F(CubePassTest, APoseStartsAgainFromTheTemplate) {

@@ -167,7 +167,9 @@ TEST_F(IntroPixels, IrisShowsTheCubesInsideItsCircleAndThePictureOutside) {
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x)
       if (x != 400 || y != 300) {
-        ASSERT_EQ(test::PixelAt(first, x, y), test::PixelAt(*IrisSurf, x, y)) << x << "," << y;
+        const int column = display::NearestSource(x, WobbleSurf->width, 800);
+        const int row = display::NearestSource(y, WobbleSurf->height, 600);
+        ASSERT_EQ(test::PixelAt(first, x, y), test::PixelAt(*WobbleSurf, column, row)) << x << "," << y;
       }
 
   const IDirectDrawSurface7& next = intro.Render(751);  // radius 5
