@@ -13,7 +13,7 @@ namespace quovablobs {
 // Program-wide state, one instance each; InitBlobs and ShutdownBlobs own it.
 extern HWND MainWnd;
 extern VornGFX* Gfx;
-extern IDirectDrawSurface7* WorkSurf;  // the 320 x 240 field
+extern IDirectDrawSurface7* WorkSurf;  // 320 x 240; the frame draws the field doubled past it
 extern std::int32_t RunState;          // 0 before start-up, 1 drawing frames, 2 closing
 extern std::int32_t FrameCount;        // frames shown so far: the animation's time
 extern float FieldGain;                // every blob's strength
@@ -22,7 +22,7 @@ extern float FieldGain;                // every blob's strength
 // built from FieldGain as it stands.
 void InitBlobs();
 void ShutdownBlobs();
-// One animation step: the field at FrameCount, scaled onto the back buffer, flipped.
+// One animation step: the field at FrameCount, doubled onto the back buffer, flipped.
 void RenderFrame();
 
 }  // namespace quovablobs

@@ -34,30 +34,42 @@ void BuildQuotientTable(float gain, QuotientTable* table);
 // caller's loop over the values sees that nothing else can reach them.
 inline void FieldRow(const QuotientTable& table, int y, const int rows[BlobCount],
                      std::uint8_t values[FieldWidth]) {
-  constexpr int Chunk = 16;  // a fixed-length inner loop, which the compiler vectorises
-  static_assert(FieldWidth % Chunk == 0);
   // The sum is kept as its headroom below 255: adding q with the clamp is then taking q
-  // off the headroom down to 0, max(h, q) - q, two plain vector operations.
-  std::uint8_t headroom[FieldWidth];
-  for (int x = 0; x < FieldWidth; ++x) headroom[x] = 255;
+  // off the headroom down to 0, max(h, q) - q, two plain vector operations. The row goes
+  // chunk by chunk, each chunk's headroom a few vectors that every blob reaching the
+  // chunk takes its quotients from in turn, in the blobs' order.
+  // Half a row: five AVX2 vectors (ten SSE2 ones) of headroom, kept in registers across the
+  // blobs; measured faster than 32 or 64 columns, or the whole row through memory.
+  constexpr int Chunk = 160;
+  static_assert(FieldWidth % Chunk == 0);
+  const std::uint8_t* profiles[BlobCount];
+  int first[BlobCount];
+  int end[BlobCount];
+  int reaching = 0;
   for (int i = 0; i < BlobCount; ++i) {
-    int dy = rows[i] > y ? rows[i] - y : y - rows[i];  // rows lie in 20 .. 220
-    int reach = table.reach[dy];
+    const int dy = rows[i] > y ? rows[i] - y : y - rows[i];  // rows lie in 20 .. 220
+    const int reach = table.reach[dy];
     if (reach < 0) continue;
-    // Column x of the field is offset x - BlobX(i) from the blob; only the chunks that the
-    // blob reaches get anything added.
-    const std::uint8_t* profile = table.profile[dy] + (FieldWidth - 1 - BlobX(i));
-    int first = (BlobX(i) - reach > 0 ? BlobX(i) - reach : 0) / Chunk * Chunk;
-    int end = BlobX(i) + reach + 1 < FieldWidth ? BlobX(i) + reach + 1 : FieldWidth;
-    for (int x = first; x < end; x += Chunk) {
-      for (int k = x; k < x + Chunk; ++k) {
-        std::uint8_t h = headroom[k];
-        std::uint8_t q = profile[k];
+    // Column x of the field is offset x - BlobX(i) from the blob.
+    profiles[reaching] = table.profile[dy] + (FieldWidth - 1 - BlobX(i));
+    first[reaching] = BlobX(i) - reach;
+    end[reaching] = BlobX(i) + reach + 1;
+    ++reaching;
+  }
+  for (int x = 0; x < FieldWidth; x += Chunk) {
+    std::uint8_t headroom[Chunk];
+    for (int k = 0; k < Chunk; ++k) headroom[k] = 255;
+    for (int b = 0; b < reaching; ++b) {
+      if (end[b] <= x || first[b] >= x + Chunk) continue;  // nothing but 0 here
+      const std::uint8_t* profile = profiles[b] + x;
+      for (int k = 0; k < Chunk; ++k) {
+        const std::uint8_t h = headroom[k];
+        const std::uint8_t q = profile[k];
         headroom[k] = std::uint8_t((h > q ? h : q) - q);
       }
     }
+    for (int k = 0; k < Chunk; ++k) values[x + k] = std::uint8_t(255 - headroom[k]);
   }
-  for (int x = 0; x < FieldWidth; ++x) values[x] = std::uint8_t(255 - headroom[x]);
 }
 
 }  // namespace quovablobs

@@ -18,9 +18,9 @@
 namespace quovablobs {
 namespace {
 
-// Draws the frame for `frame` and returns what the work surface and back buffer hold.
+// Draws the frame for `frame` and returns the field it shows and the back buffer's hash.
 struct Drawn {
-  std::vector<std::uint32_t> field;  // 320 x 240
+  std::vector<std::uint32_t> field;  // 320 x 240, the top-left pixel of each 2 x 2 block
   std::uint64_t hash;                // of the 640 x 480 back buffer
 };
 
@@ -29,7 +29,7 @@ Drawn DrawFrame(std::int32_t frame) {
   const IDirectDrawSurface7& back = blobs.Render(frame);
   Drawn drawn;
   for (int y = 0; y < FieldHeight; ++y) {
-    for (int x = 0; x < FieldWidth; ++x) drawn.field.push_back(test::PixelAt(*WorkSurf, x, y));
+    for (int x = 0; x < FieldWidth; ++x) drawn.field.push_back(test::PixelAt(back, 2 * x, 2 * y));
   }
   drawn.hash = display::FrameHash(back);
   return drawn;

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/pixels.h"
+#include "display/vector_clones.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+#if defined(__wasm_simd128__)
+#include <wasm_simd128.h>
 #endif
 
 namespace effects {
@@ -18,7 +21,7 @@ void BuildBlobTable(std::uint8_t table[BlobSize * BlobSize]) {
       const double dr = r - 40;
       // The 0.001 keeps the centre just below 250.
       const double brightness = 250 - 14 * std::sqrt(dc * dc + dr * dr + 0.001);
-      table[c * BlobSize + r] = std::uint8_t(std::max(0.0, brightness));
+      table[r * BlobSize + c] = std::uint8_t(std::max(0.0, brightness));
     }
   }
 }
@@ -27,59 +30,74 @@ void ClearBlobField(std::uint8_t field[BlobFieldWidth * BlobFieldHeight]) {
   std::fill_n(field, BlobFieldWidth * BlobFieldHeight, 0);
 }
 
-void StampBlob(const std::uint8_t table[BlobSize * BlobSize],
-               std::uint8_t field[BlobFieldWidth * BlobFieldHeight], std::int32_t x, std::int32_t y) {
-  // Table and field are both column-major, so each column is one contiguous run.
-  for (int c = 0; c < BlobSize; ++c) {
-    std::uint8_t* fieldColumn = field + (x + c) * BlobFieldHeight + y;
-    const std::uint8_t* tableColumn = table + c * BlobSize;
+VECTOR_CLONES void StampBlob(const std::uint8_t table[BlobSize * BlobSize],
+                             std::uint8_t field[BlobFieldWidth * BlobFieldHeight], std::int32_t x,
+                             std::int32_t y) {
+  static_assert(BlobLitFirst + BlobLitRows <= BlobSize && BlobLitFirst + BlobLitColumns <= BlobSize);
+  for (int r = BlobLitFirst; r < BlobLitFirst + BlobLitRows; ++r) {
+    std::uint8_t* __restrict fieldRow = field + (y + r) * BlobFieldWidth + x + BlobLitFirst;
+    const std::uint8_t* __restrict tableRow = table + r * BlobSize + BlobLitFirst;
     // min(f + t, 250) as f + min(t, 250 - f): the same sum in byte arithmetic, which the
-    // compiler vectorises; field bytes never exceed 250.
-    for (int r = 0; r < BlobSize; ++r) {
-      const std::uint8_t f = fieldColumn[r];
+    // compiler vectorises as a subtraction, a minimum and an addition; field bytes never
+    // exceed 250.
+    for (int c = 0; c < BlobLitColumns; ++c) {
+      const std::uint8_t f = fieldRow[c];
+      const std::uint8_t t = tableRow[c];
       const std::uint8_t room = std::uint8_t(BlobFieldLimit - f);
-      fieldColumn[r] = std::uint8_t(f + std::min(tableColumn[r], room));
+      fieldRow[c] = std::uint8_t(f + (t < room ? t : room));
     }
   }
 }
 
 namespace {
 
-#if defined(__SSE2__)
-// Eight field columns of eight rows each, from (x, y) on, as eight rows of eight pixels:
-// a transposition by interleaving, then each byte widened to a pixel with red and green 0.
-void ShowBlock(const std::uint8_t* field, int x, int y, std::uint8_t* bits, std::int32_t pitch) {
-  __m128i c[8];
-  for (int j = 0; j < 8; ++j)
-    c[j] = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(field + (x + j) * BlobFieldHeight + y));
-  const __m128i t0 = _mm_unpacklo_epi8(c[0], c[1]);
-  const __m128i t1 = _mm_unpacklo_epi8(c[2], c[3]);
-  const __m128i t2 = _mm_unpacklo_epi8(c[4], c[5]);
-  const __m128i t3 = _mm_unpacklo_epi8(c[6], c[7]);
-  const __m128i u0 = _mm_unpacklo_epi16(t0, t1);
-  const __m128i u1 = _mm_unpackhi_epi16(t0, t1);
-  const __m128i u2 = _mm_unpacklo_epi16(t2, t3);
-  const __m128i u3 = _mm_unpackhi_epi16(t2, t3);
-  // Each holds two rows of eight field bytes.
-  const __m128i rowPairs[4] = {_mm_unpacklo_epi32(u0, u2), _mm_unpackhi_epi32(u0, u2),
-                               _mm_unpacklo_epi32(u1, u3), _mm_unpackhi_epi32(u1, u3)};
-  const __m128i zero = _mm_setzero_si128();
-  for (int k = 0; k < 4; ++k) {
-    for (int half = 0; half < 2; ++half) {
-      const __m128i words =
-          half == 0 ? _mm_unpacklo_epi8(rowPairs[k], zero) : _mm_unpackhi_epi8(rowPairs[k], zero);
-      auto* out = reinterpret_cast<__m128i*>(bits + std::intptr_t(y + 2 * k + half) * pitch + 4 * x);
-      _mm_storeu_si128(out, _mm_unpacklo_epi16(words, zero));
-      _mm_storeu_si128(out + 1, _mm_unpackhi_epi16(words, zero));
+// Each field byte as the blue of a pixel with red and green 0, row by row; the compiler
+// vectorises it.
+void ShowRows(const std::uint8_t* __restrict field, std::uint8_t* bits, std::int32_t pitch) {
+  for (int y = 0; y < BlobFieldHeight; ++y) {
+    const std::uint8_t* __restrict fieldRow = field + y * BlobFieldWidth;
+#if defined(__wasm_simd128__)
+    // Clang widens four bytes at a time here, each through a shuffle; widening 16 loaded at
+    // once in two steps of halves is faster in the browser.
+    std::uint8_t* pixels = bits + std::intptr_t(y) * pitch;
+    for (int x = 0; x < BlobFieldWidth; x += 16) {
+      const v128_t bytes = wasm_v128_load(fieldRow + x);
+      const v128_t low = wasm_u16x8_extend_low_u8x16(bytes);
+      const v128_t high = wasm_u16x8_extend_high_u8x16(bytes);
+      wasm_v128_store(pixels + 4 * x, wasm_u32x4_extend_low_u16x8(low));
+      wasm_v128_store(pixels + 4 * x + 16, wasm_u32x4_extend_high_u16x8(low));
+      wasm_v128_store(pixels + 4 * x + 32, wasm_u32x4_extend_low_u16x8(high));
+      wasm_v128_store(pixels + 4 * x + 48, wasm_u32x4_extend_high_u16x8(high));
     }
+#else
+    auto* __restrict pixels = reinterpret_cast<std::uint32_t*>(bits + std::intptr_t(y) * pitch);
+    for (int x = 0; x < BlobFieldWidth; ++x) pixels[x] = fieldRow[x];
+#endif
   }
 }
-#else
-void ShowBlock(const std::uint8_t* field, int x, int y, std::uint8_t* bits, std::int32_t pitch) {
-  for (int r = y; r < y + 8; ++r)
-    for (int c = x; c < x + 8; ++c)
-      display::PutPixel32(std::uint16_t(c), std::uint16_t(r), 0, 0, field[c * BlobFieldHeight + r], bits,
-                          pitch);
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same with AVX2, whose widening of bytes to pixels crosses the vector's halves: 16
+// field bytes copied into both halves give 8 pixels per in-lane byte shuffle instead,
+// measured a quarter faster over the frame.
+__attribute__((target("avx2"))) void ShowRowsByShuffles(const std::uint8_t* field, std::uint8_t* bits,
+                                                        std::int32_t pitch) {
+  static_assert(BlobFieldWidth % 16 == 0);
+  const __m256i first = _mm256_setr_epi8(0, -1, -1, -1, 1, -1, -1, -1, 2, -1, -1, -1, 3, -1, -1, -1,  //
+                                         4, -1, -1, -1, 5, -1, -1, -1, 6, -1, -1, -1, 7, -1, -1, -1);
+  const __m256i second = _mm256_setr_epi8(8, -1, -1, -1, 9, -1, -1, -1, 10, -1, -1, -1, 11, -1, -1, -1,  //
+                                          12, -1, -1, -1, 13, -1, -1, -1, 14, -1, -1, -1, 15, -1, -1, -1);
+  for (int y = 0; y < BlobFieldHeight; ++y) {
+    const std::uint8_t* fieldRow = field + y * BlobFieldWidth;
+    std::uint8_t* pixels = bits + std::intptr_t(y) * pitch;
+    for (int x = 0; x < BlobFieldWidth; x += 16) {
+      const __m256i bytes =
+          _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(fieldRow + x)));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + 4 * x), _mm256_shuffle_epi8(bytes, first));
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels + 4 * x + 32),
+                          _mm256_shuffle_epi8(bytes, second));
+    }
+  }
 }
 #endif
 
@@ -87,16 +105,10 @@ void ShowBlock(const std::uint8_t* field, int x, int y, std::uint8_t* bits, std:
 
 void ShowBlobField(const std::uint8_t field[BlobFieldWidth * BlobFieldHeight], std::uint8_t* bits,
                    std::int32_t pitch) {
-  // The field runs down the columns and the pixels along the rows: it is read and written
-  // in blocks of 8 x 8, each pixel row of a block one store of whole vectors, band by band
-  // of 8 rows (measured faster than taller bands).
-  static_assert(BlobFieldWidth % 8 == 0 && BlobFieldHeight % 8 == 0);
-  constexpr int Band = 8;
-  for (int top = 0; top < BlobFieldHeight; top += Band) {
-    const int bottom = top + Band < BlobFieldHeight ? top + Band : BlobFieldHeight;
-    for (int x = 0; x < BlobFieldWidth; x += 8)
-      for (int y = top; y < bottom; y += 8) ShowBlock(field, x, y, bits, pitch);
-  }
+#if defined(__x86_64__) && defined(__GNUC__)
+  if (__builtin_cpu_supports("avx2")) return ShowRowsByShuffles(field, bits, pitch);
+#endif
+  ShowRows(field, bits, pitch);
 }
 
 }  // namespace effects

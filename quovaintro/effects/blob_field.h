@@ -10,11 +10,19 @@ constexpr int BlobSize = 80;  // the table is BlobSize x BlobSize, centre at (40
 constexpr int BlobFieldWidth = 800;
 constexpr int BlobFieldHeight = 600;
 constexpr std::uint8_t BlobFieldLimit = 250;  // sums saturate here
+// The table is 0 outside rows and columns 23 to 57, the offsets within 17 of the centre
+// (14 x 17.86 reaches 250): a stamp adds rows 23 to 57 only, from column 23 on and a whole
+// number of vectors wide, since adding 0 to a field byte changes nothing.
+constexpr int BlobLitFirst = 23;
+constexpr int BlobLitRows = 35;
+constexpr int BlobLitColumns = 48;
 
-// Fills the table of one blob's brightness: entry (column c, row r) at index c * BlobSize + r.
+// Table and field are stored row by row, as the screen is, so that a stamp adds whole rows
+// and the field goes to the screen in one pass: the table's entry (column c, row r) is at
+// index r * BlobSize + c, the field's byte of pixel (x, y) at y * BlobFieldWidth + x.
+
+// Fills the table of one blob's brightness.
 void BuildBlobTable(std::uint8_t table[BlobSize * BlobSize]);
-// The field holds one byte per screen pixel, column by column: pixel (x, y) at index
-// x * BlobFieldHeight + y.
 void ClearBlobField(std::uint8_t field[BlobFieldWidth * BlobFieldHeight]);
 // Adds the table into the block whose top-left corner is (x, y), saturating at 250.
 // The caller keeps the block inside the field.

@@ -14,8 +14,8 @@ class BlobFieldTest : public ::testing::Test {
  protected:
   void SetUp() override { BuildBlobTable(table.data()); }
 
-  std::uint8_t TableAt(int c, int r) const { return table[std::size_t(c * BlobSize + r)]; }
-  std::uint8_t FieldAt(int x, int y) const { return field[std::size_t(x * BlobFieldHeight + y)]; }
+  std::uint8_t TableAt(int c, int r) const { return table[std::size_t(r * BlobSize + c)]; }
+  std::uint8_t FieldAt(int x, int y) const { return field[std::size_t(y * BlobFieldWidth + x)]; }
   void Stamp(int x, int y) { StampBlob(table.data(), field.data(), x, y); }
   void Show() { ShowBlobField(field.data(), reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4); }
   std::uint32_t ScreenAt(int x, int y) const { return screen[std::size_t(y * 800 + x)]; }
@@ -74,11 +74,24 @@ TEST_F(BlobFieldTest, StampsAddAndSaturateAt250) {
   EXPECT_EQ(*std::max_element(field.begin(), field.end()), 250);
 }
 
-TEST_F(BlobFieldTest, StampsTheTableColumnByColumn) {
+// Every byte of the field against the plain rule, each stamp adding the whole 80 x 80
+// table with the clamp, for blocks at the field's corners and overlapping at odd offsets.
+TEST_F(BlobFieldTest, StampsMatchThePlainRuleOverTheWholeBlock) {
   ClearBlobField(field.data());
-  Stamp(720, 520);  // the last block that fits
-  for (int c = 0; c < BlobSize; ++c)
-    for (int r = 0; r < BlobSize; ++r) ASSERT_EQ(FieldAt(720 + c, 520 + r), TableAt(c, r)) << c << ", " << r;
+  std::vector<int> expected(field.size(), 0);
+  const int corners[][2] = {{0, 0}, {720, 520}, {0, 520}, {720, 0}, {13, 7}, {30, 20}, {31, 21}, {47, 3}};
+  for (const auto& corner : corners) {
+    Stamp(corner[0], corner[1]);
+    for (int c = 0; c < BlobSize; ++c) {
+      for (int r = 0; r < BlobSize; ++r) {
+        int& sum = expected[std::size_t((corner[1] + r) * BlobFieldWidth + corner[0] + c)];
+        sum = std::min(sum + TableAt(c, r), 250);
+      }
+    }
+  }
+  for (int y = 0; y < BlobFieldHeight; ++y)
+    for (int x = 0; x < BlobFieldWidth; ++x)
+      ASSERT_EQ(FieldAt(x, y), expected[std::size_t(y * BlobFieldWidth + x)]) << x << ", " << y;
 }
 
 TEST_F(BlobFieldTest, ShowWritesTheFieldAsTheBlueChannel) {
