@@ -6,11 +6,13 @@
 
 namespace effects {
 
-// Each channel: trunc(double(float(a) * weight) + double(b) * complement).
-void FadeRow(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count, float weight,
-             double complement);
+// The fade of a picture with a black one, for a weight in [0, 1] and any complement in
+// [0, 1]: each channel trunc(double(float(a) * weight) + double(0) * complement), which is
+// trunc(float(a) * weight), so the black picture is never read.
+void FadeToBlackRow(const std::uint32_t* a, std::uint32_t* out, int count, float weight);
 
-// Each channel: b + trunc(float(a - b) * weight), the difference a signed integer.
+// For a weight in [0, 1], each channel: b + trunc(float(a - b) * weight), the difference
+// a signed integer.
 void PulseRow(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count, float weight);
 
 }  // namespace effects

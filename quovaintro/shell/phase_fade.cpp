@@ -7,11 +7,14 @@
 
 void FadeInvite(DWORD t) {
   const float weight = 1 - float(t - 200) * 0.02f;
-  const double complement = 1.0 - double(weight);
 
-  Gfx->ClearSurf(0, 0, 0, BlankSurf);
-  // a * w in single precision, b * (1 - w) and the sum in double.
-  BlendPictures(InviteSurf, BlankSurf, FadeSurf,
-                [weight, complement](const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out,
-                                     int count) { effects::FadeRow(a, b, out, count, weight, complement); });
+  // a * w in single precision, b * (1 - w) and the sum in double, b from BlankSurf cleared
+  // to black. The fade with black needs a alone, so BlankSurf is neither read nor cleared
+  // again here: only the start-up reads it, right after clearing it itself.
+  BlendPictures(
+      FadeSurf,
+      [weight](const std::uint32_t* a, std::uint32_t* out, int count) {
+        effects::FadeToBlackRow(a, out, count, weight);
+      },
+      InviteSurf);
 }

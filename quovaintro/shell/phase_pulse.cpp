@@ -12,8 +12,10 @@ void PulseGlims(DWORD t) {
   IDirectDrawSurface7* const partner = t <= 507 ? Glim3Surf : Glim1Surf;
 
   // b + (a - b) * w lies between a and b, so it needs no clamp.
-  BlendPictures(Glim2Surf, partner, PulseSurf,
-                [weight](const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count) {
-                  effects::PulseRow(a, b, out, count, weight);
-                });
+  BlendPictures(
+      PulseSurf,
+      [weight](const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count) {
+        effects::PulseRow(a, b, out, count, weight);
+      },
+      Glim2Surf, partner);
 }
