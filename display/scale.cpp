@@ -65,34 +65,42 @@ const ColumnPlan& PlanColumns(int sourceWidth, int destinationWidth, int firstCo
 }
 
 #if VECTOR_CLONES_AVX2
-// Eight columns at a time: one load of the block's source columns, one permutation.
-__attribute__((target("avx2"))) int ScaleBlocks(const Pixel* source, Pixel* out, const ColumnPlan& plan) {
+// Eight columns at a time: one load of the block's source columns, one permutation, stored
+// in `first` and, unless it is null, in `second`.
+__attribute__((target("avx2"))) int ScaleBlocks(const Pixel* source, Pixel* out, Pixel* second,
+                                                const ColumnPlan& plan) {
   for (int b = 0; b < plan.blocks; ++b) {
     const __m256i from =
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + plan.blockStart[std::size_t(b)]));
     const __m256i offsets =
         _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plan.blockOffset.data() + 8 * b));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * b), _mm256_permutevar8x32_epi32(from, offsets));
+    const __m256i block = _mm256_permutevar8x32_epi32(from, offsets);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * b), block);
+    if (second != nullptr) _mm256_storeu_si256(reinterpret_cast<__m256i*>(second + 8 * b), block);
   }
   return 8 * plan.blocks;
 }
 bool HasAvx2() { return display::RunsAvx2(); }
 #else
-int ScaleBlocks(const Pixel*, Pixel*, const ColumnPlan&) { return 0; }
+int ScaleBlocks(const Pixel*, Pixel*, Pixel*, const ColumnPlan&) { return 0; }
 bool HasAvx2() { return false; }
 #endif
 
 // Columns through the map, four gathered into one store: single pixel stores cannot keep
-// up with the rows' write-backs.
-void ScaleMapped(const Pixel* __restrict source, Pixel* __restrict out, const int* __restrict map, int first,
-                 int count) {
+// up with the rows' write-backs. The same goes into `second` unless it is null.
+void ScaleMapped(const Pixel* __restrict source, Pixel* __restrict out, Pixel* __restrict second,
+                 const int* __restrict map, int first, int count) {
   using Quad = std::uint32_t __attribute__((vector_size(16)));
   int i = first;
   for (; i + 4 <= count; i += 4) {
     const Quad quad = {source[map[i]], source[map[i + 1]], source[map[i + 2]], source[map[i + 3]]};
     std::memcpy(out + i, &quad, sizeof quad);
+    if (second != nullptr) std::memcpy(second + i, &quad, sizeof quad);
   }
-  for (; i < count; ++i) out[i] = source[map[i]];
+  for (; i < count; ++i) {
+    out[i] = source[map[i]];
+    if (second != nullptr) second[i] = out[i];
+  }
 }
 
 // Source pixel k into columns 2k and 2k + 1 of `first` and, unless it is null, of `second`:
@@ -158,12 +166,12 @@ void ScaleRow(const Pixel* source, Pixel* first, Pixel* second, int sourceWidth,
   if (sourceWidth == 1) return FillColumns(source[0], first, second, count);
   if (destinationWidth == sourceWidth) {
     std::memcpy(first, source + firstColumn, std::size_t(count) * sizeof(Pixel));
-  } else {
-    const ColumnPlan& plan = PlanColumns(sourceWidth, destinationWidth, firstColumn, count);
-    const int done = HasAvx2() ? ScaleBlocks(source, first, plan) : 0;
-    ScaleMapped(source, first, plan.map.data(), done, count);
+    if (second != nullptr) std::memcpy(second, first, std::size_t(count) * sizeof(Pixel));
+    return;
   }
-  if (second != nullptr) std::memcpy(second, first, std::size_t(count) * sizeof(Pixel));
+  const ColumnPlan& plan = PlanColumns(sourceWidth, destinationWidth, firstColumn, count);
+  const int done = HasAvx2() ? ScaleBlocks(source, first, second, plan) : 0;
+  ScaleMapped(source, first, second, plan.map.data(), done, count);
 }
 
 }  // namespace
