@@ -1,5 +1,6 @@
 #include "quovablobs/blobs.h"
 
+#include "display/vector_clones.h"
 #include "quovablobs/field.h"
 
 #if defined(__wasm_simd128__)
@@ -19,14 +20,6 @@ namespace {
 
 // Built by start-up from FieldGain; static storage, as it is 150 kB.
 QuotientTable Quotients;
-
-// The field's loops run twice as wide where the processor has AVX2; the choice is made
-// once at start. Integer arithmetic: the pixels are the same either way.
-#if defined(__x86_64__) && defined(__GNUC__)
-#define FIELD_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define FIELD_VECTOR_CLONES
-#endif
 
 #if defined(__wasm_simd128__)
 // Values 2j and 2j + 1 of the 16 in `v` as four pixels of blue, two of each: one byte
@@ -76,7 +69,7 @@ inline void DoubleOnto(const std::uint8_t values[FieldWidth], std::uint8_t* uppe
 // and doubling that, with one write of each. Bits and pitch come as arguments: a pixel
 // store could otherwise be the display's pitch member itself for all the compiler knows,
 // and it would read it again for every pixel.
-FIELD_VECTOR_CLONES void DrawField(const int rows[BlobCount], std::uint8_t* bits, std::int32_t pitch) {
+VECTOR_CLONES void DrawField(const int rows[BlobCount], std::uint8_t* bits, std::int32_t pitch) {
   std::uint8_t values[FieldWidth];
   for (int y = 0; y < FieldHeight; ++y) {
     FieldRow(Quotients, y, rows, values);
