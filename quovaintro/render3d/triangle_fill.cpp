@@ -25,9 +25,21 @@ PreparedTriangle::Edge EdgeBetween(const Vector3& upper, const Vector3& lower) {
   return edge;
 }
 
+// x values of rows [first, last] of an edge, in integers of type Int: k = row - yStart.
+template <typename Int>
+void TraceRows(Int yStart, Int xStart, float slope, Int first, Int last, std::int32_t* __restrict spanMinX,
+               std::int32_t* __restrict spanMaxX) {
+  for (Int row = first; row <= last; ++row) {
+    const Int offset = Int(float(row - yStart) * slope);
+    const auto x = std::int32_t(std::clamp<Int>(xStart + offset, 0, Int(RightLimit)));
+    spanMinX[row] = std::min(spanMinX[row], x);
+    spanMaxX[row] = std::max(spanMaxX[row], x);
+  }
+}
+
 // Records the edge's x values on rows [firstRow, lastRow] of the screen, k = row - yStart.
 void TraceEdge(const PreparedTriangle::Edge& edge, std::int64_t firstRow, std::int64_t lastRow,
-               std::int32_t* __restrict spanMinX, std::int32_t* __restrict spanMaxX) {
+               std::int32_t* spanMinX, std::int32_t* spanMaxX) {
   const std::int64_t first = std::max(firstRow, edge.yStart);
   const std::int64_t last = std::min(lastRow, edge.yStart + edge.steps);
   if (first > last) return;
@@ -36,22 +48,10 @@ void TraceEdge(const PreparedTriangle::Edge& edge, std::int64_t firstRow, std::i
   const std::int64_t lastK = last - edge.yStart;
   if (edge.yStart > -(std::int64_t(1) << 30) && std::llabs(edge.xStart) < (std::int64_t(1) << 30) &&
       std::fabs(edge.slope) * float(lastK) < 1e9f) {
-    const auto yStart = std::int32_t(edge.yStart);
-    const auto xStart = std::int32_t(edge.xStart);
-    const float slope = edge.slope;
-    for (auto row = std::int32_t(first); row <= std::int32_t(last); ++row) {
-      const std::int32_t offset = std::int32_t(float(row - yStart) * slope);
-      const std::int32_t x = std::clamp<std::int32_t>(xStart + offset, 0, RightLimit);
-      spanMinX[row] = std::min(spanMinX[row], x);
-      spanMaxX[row] = std::max(spanMaxX[row], x);
-    }
-    return;
-  }
-  for (std::int64_t row = first; row <= last; ++row) {
-    const std::int64_t offset = std::int64_t(float(row - edge.yStart) * edge.slope);
-    const std::int32_t x = std::int32_t(std::clamp<std::int64_t>(edge.xStart + offset, 0, RightLimit));
-    spanMinX[row] = std::min(spanMinX[row], x);
-    spanMaxX[row] = std::max(spanMaxX[row], x);
+    TraceRows<std::int32_t>(std::int32_t(edge.yStart), std::int32_t(edge.xStart), edge.slope,
+                            std::int32_t(first), std::int32_t(last), spanMinX, spanMaxX);
+  } else {
+    TraceRows<std::int64_t>(edge.yStart, edge.xStart, edge.slope, first, last, spanMinX, spanMaxX);
   }
 }
 
