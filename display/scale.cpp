@@ -26,37 +26,38 @@ Pixel* PixelAt(const PixelRect& rect, int column, int y) {
          (rect.left + column);
 }
 
-// How one destination row of a scaled copy takes its columns: the source column of each
-// destination column in [firstColumn, firstColumn + count), and, for enlarging copies,
-// the same in blocks of 8 destination columns that all lie within 8 source columns from
-// the block's first one. Kept from one call to the next, as a program scales the same
-// sizes every frame; rebuilt whenever the sizes or the columns change.
+// How a destination row of a scaled copy takes its columns: the source column of each
+// destination column, and, for enlarging copies, the same in blocks of 8 destination
+// columns, block b being columns [8b, 8b + 8), whose source columns all lie within 8
+// columns of the source row. Kept from one call to the next, as a program scales the same
+// sizes every frame, and serves any columns of the row; rebuilt whenever the sizes change.
 struct ColumnPlan {
   std::vector<int> map;
-  std::vector<int> blockStart;   // the source column of each block's first column
+  std::vector<int> blockStart;   // the first of each block's 8 source columns
   std::vector<int> blockOffset;  // 8 per block: each column's source column less blockStart
-  int blocks = 0;                // blocks whose 8 source columns all lie inside the row
+  int blocks = 0;                // blocks from column 0 on, up to the first that does not fit
 };
 
-const ColumnPlan& PlanColumns(int sourceWidth, int destinationWidth, int firstColumn, int count) {
+const ColumnPlan& PlanColumns(int sourceWidth, int destinationWidth) {
   struct Key {
-    int sourceWidth, destinationWidth, firstColumn, count;
+    int sourceWidth, destinationWidth;
     bool operator==(const Key&) const = default;
   };
   PER_THREAD Key key{};
   PER_THREAD ColumnPlan plan;
-  const Key wanted{sourceWidth, destinationWidth, firstColumn, count};
+  const Key wanted{sourceWidth, destinationWidth};
   if (!plan.map.empty() && key == wanted) return plan;
   key = wanted;
-  plan.map.resize(std::size_t(count));
-  for (int i = 0; i < count; ++i)
-    plan.map[std::size_t(i)] = NearestSource(firstColumn + i, sourceWidth, destinationWidth);
+  plan.map.resize(std::size_t(destinationWidth));
+  for (int x = 0; x < destinationWidth; ++x)
+    plan.map[std::size_t(x)] = NearestSource(x, sourceWidth, destinationWidth);
   plan.blockStart.clear();
   plan.blockOffset.clear();
   plan.blocks = 0;
-  for (int b = 0; 8 * (b + 1) <= count; ++b) {
-    const int start = plan.map[std::size_t(8 * b)];
-    if (plan.map[std::size_t(8 * b + 7)] - start > 7 || start + 8 > sourceWidth) break;
+  for (int b = 0; 8 * (b + 1) <= destinationWidth; ++b) {
+    // The row's last blocks load the row's last 8 columns.
+    const int start = std::min(plan.map[std::size_t(8 * b)], sourceWidth - 8);
+    if (start < 0 || plan.map[std::size_t(8 * b + 7)] - start > 7) break;
     plan.blockStart.push_back(start);
     for (int j = 0; j < 8; ++j) plan.blockOffset.push_back(plan.map[std::size_t(8 * b + j)] - start);
     ++plan.blocks;
@@ -65,33 +66,35 @@ const ColumnPlan& PlanColumns(int sourceWidth, int destinationWidth, int firstCo
 }
 
 #if VECTOR_CLONES_AVX2
-// Eight columns at a time: one load of the block's source columns, one permutation, stored
-// in `first` and, unless it is null, in `second`.
-__attribute__((target("avx2"))) int ScaleBlocks(const Pixel* source, Pixel* out, Pixel* second,
-                                                const ColumnPlan& plan) {
-  for (int b = 0; b < plan.blocks; ++b) {
-    const __m256i from =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + plan.blockStart[std::size_t(b)]));
-    const __m256i offsets =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plan.blockOffset.data() + 8 * b));
-    const __m256i block = _mm256_permutevar8x32_epi32(from, offsets);
+// Blocks [firstBlock, endBlock) of the plan, eight columns at a time: one load of the
+// block's source columns, one permutation, stored from `out` on and, unless it is null,
+// from `second` on.
+__attribute__((target("avx2"))) void ScaleBlocks(const Pixel* source, Pixel* out, Pixel* second,
+                                                 const ColumnPlan& plan, int firstBlock, int endBlock) {
+  // The stores may alias anything, so the plan's arrays are read through pointers of
+  // their own rather than through the vectors, which would be loaded again every block.
+  const int* starts = plan.blockStart.data() + firstBlock;
+  const int* offsets = plan.blockOffset.data() + 8 * firstBlock;
+  for (int b = 0; b < endBlock - firstBlock; ++b) {
+    const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + starts[b]));
+    const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + 8 * b));
+    const __m256i block = _mm256_permutevar8x32_epi32(from, order);
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * b), block);
     if (second != nullptr) _mm256_storeu_si256(reinterpret_cast<__m256i*>(second + 8 * b), block);
   }
-  return 8 * plan.blocks;
 }
 bool HasAvx2() { return display::RunsAvx2(); }
 #else
-int ScaleBlocks(const Pixel*, Pixel*, Pixel*, const ColumnPlan&) { return 0; }
+void ScaleBlocks(const Pixel*, Pixel*, Pixel*, const ColumnPlan&, int, int) {}
 bool HasAvx2() { return false; }
 #endif
 
-// Columns through the map, four gathered into one store: single pixel stores cannot keep
-// up with the rows' write-backs. The same goes into `second` unless it is null.
+// `count` columns through the map, four gathered into one store: single pixel stores
+// cannot keep up with the rows' write-backs. The same goes into `second` unless it is null.
 void ScaleMapped(const Pixel* __restrict source, Pixel* __restrict out, Pixel* __restrict second,
-                 const int* __restrict map, int first, int count) {
+                 const int* __restrict map, int count) {
   using Quad = std::uint32_t __attribute__((vector_size(16)));
-  int i = first;
+  int i = 0;
   for (; i + 4 <= count; i += 4) {
     const Quad quad = {source[map[i]], source[map[i + 1]], source[map[i + 2]], source[map[i + 3]]};
     std::memcpy(out + i, &quad, sizeof quad);
@@ -169,9 +172,18 @@ void ScaleRow(const Pixel* source, Pixel* first, Pixel* second, int sourceWidth,
     if (second != nullptr) std::memcpy(second, first, std::size_t(count) * sizeof(Pixel));
     return;
   }
-  const ColumnPlan& plan = PlanColumns(sourceWidth, destinationWidth, firstColumn, count);
-  const int done = HasAvx2() ? ScaleBlocks(source, first, second, plan) : 0;
-  ScaleMapped(source, first, second, plan.map.data(), done, count);
+  // The plan's blocks that lie inside the columns, the map on either side of them.
+  const ColumnPlan& plan = PlanColumns(sourceWidth, destinationWidth);
+  const int* map = plan.map.data() + firstColumn;
+  const int firstBlock = (firstColumn + 7) / 8;
+  const int endBlock = HasAvx2() ? std::min(plan.blocks, (firstColumn + count) / 8) : 0;
+  if (firstBlock >= endBlock) return ScaleMapped(source, first, second, map, count);
+  const auto from = [&](Pixel* row, int column) { return row != nullptr ? row + column : nullptr; };
+  const int blocksFrom = 8 * firstBlock - firstColumn;
+  const int blocksEnd = 8 * endBlock - firstColumn;
+  ScaleMapped(source, first, second, map, blocksFrom);
+  ScaleBlocks(source, first + blocksFrom, from(second, blocksFrom), plan, firstBlock, endBlock);
+  ScaleMapped(source, first + blocksEnd, from(second, blocksEnd), map + blocksEnd, count - blocksEnd);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "display/VornGFX.h"
@@ -69,11 +70,15 @@ TEST_F(Blt, RectanglesFollowTheNearestNeighbourRule) {
       {"odd sizes both ways", 7, 5, {0, 0, 7, 5}, 23, 3, {1, 1, 24, 4}},
       {"partly off every edge", 40, 30, {0, 0, 40, 30}, 50, 40, {-13, -7, 67, 53}},
       {"one pixel stretched", 3, 3, {1, 1, 2, 2}, 9, 9, {2, 2, 8, 7}},
-      // Kept column plans must follow each change of sizes and of the columns written.
+      // The kept column plan must follow each change of sizes, and serve any columns of
+      // the sizes it was made for.
       {"twice, from an odd column", 13, 7, {0, 0, 13, 7}, 40, 20, {-3, 1, 23, 15}},
       {"enlarged in blocks up to the row's end", 37, 5, {0, 0, 37, 5}, 101, 11, {0, 0, 101, 11}},
       {"the same sizes, other columns", 37, 5, {0, 0, 37, 5}, 101, 11, {-5, 0, 96, 11}},
-      {"the same sizes, another source window", 37, 5, {3, 1, 37, 5}, 101, 11, {0, 0, 101, 11}},
+      {"the same sizes, starting and ending inside blocks", 37, 5, {0, 0, 37, 5}, 50, 11, {-5, 0, 96, 11}},
+      {"one destination column fewer", 37, 5, {0, 0, 37, 5}, 100, 11, {0, 0, 100, 11}},
+      {"one source column fewer", 37, 5, {0, 0, 36, 5}, 100, 11, {0, 0, 100, 11}},
+      {"another source window", 37, 5, {3, 1, 37, 5}, 101, 11, {0, 0, 101, 11}},
       // Whole multiples, where rows that repeat are made together; every width here but 16
       // leaves the rows' pitch wider than their pixels.
       {"twice, odd sizes, inside larger surfaces", 9, 7, {1, 1, 8, 6}, 21, 13, {3, 2, 17, 12}},
@@ -131,6 +136,55 @@ TEST_F(Blt, WholeSurfacesFollowTheRuleOverTheWholeBackBuffer) {
           << s.x << ", " << s.y;
     }
     gfx.ReleaseSurface(source);
+  }
+}
+
+// Several column ranges of the same rows, as a copy around a hole in the picture makes
+// them, each through the same kept plan: ranges within a block, across blocks from and to
+// the middle of one, at the row's ends, in a rectangle that does not start at its
+// surface's column 0; nothing outside the ranges changes.
+TEST(ScaleNearest, ColumnRangesOfARowFollowTheRule) {
+  const struct {
+    int sourceWidth, sourceHeight, left, top, width, height;
+    std::vector<std::pair<int, int>> ranges;  // [first, end) of each range, in order
+  } cases[] = {
+      {300, 300, 0, 0, 800, 600, {{0, 3}, {5, 13}, {13, 21}, {29, 371}, {400, 403}, {411, 797}, {797, 800}}},
+      {300, 300, 0, 0, 800, 600, {{0, 392}, {409, 800}}},
+      {37, 5, 3, 2, 101, 11, {{1, 7}, {9, 15}, {17, 40}, {44, 101}}},
+      {37, 5, 3, 2, 101, 11, {{0, 101}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.sourceWidth) + " onto " + std::to_string(c.width));
+    std::vector<std::uint32_t> source(std::size_t(c.sourceWidth) * c.sourceHeight);
+    for (std::size_t i = 0; i < source.size(); ++i) source[i] = std::uint32_t(i);
+    const int pitch = c.left + c.width + 5;
+    std::vector<std::uint32_t> destination(std::size_t(pitch) * (c.top + c.height + 1), Untouched);
+    const display::PixelRect from{reinterpret_cast<std::uint8_t*>(source.data()),
+                                  4 * c.sourceWidth,
+                                  0,
+                                  0,
+                                  c.sourceWidth,
+                                  c.sourceHeight};
+    const display::PixelRect to{
+        reinterpret_cast<std::uint8_t*>(destination.data()), 4 * pitch, c.left, c.top, c.width, c.height};
+    for (const auto& [first, end] : c.ranges) display::ScaleNearest(from, to, first, end, 0, c.height);
+    int wrong = 0;
+    for (int y = 0; y < c.top + c.height + 1; ++y) {
+      for (int x = 0; x < pitch; ++x) {
+        const int column = x - c.left, row = y - c.top;
+        bool inRange = false;
+        for (const auto& [first, end] : c.ranges) inRange |= column >= first && column < end;
+        const std::uint32_t expected =
+            inRange && row >= 0 && row < c.height
+                ? source[std::size_t(display::NearestSource(row, c.sourceHeight, c.height)) * c.sourceWidth +
+                         std::size_t(display::NearestSource(column, c.sourceWidth, c.width))]
+                : Untouched;
+        if (destination[std::size_t(y) * pitch + x] != expected && ++wrong <= 3)
+          ADD_FAILURE() << "pixel (" << x << ", " << y << ") is " << std::hex
+                        << destination[std::size_t(y) * pitch + x] << ", expected " << expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
   }
 }
 

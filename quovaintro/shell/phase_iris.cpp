@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "display/scale.h"
 #include "quovaintro/render3d/triangle_fill.h"
@@ -13,14 +12,10 @@
 
 namespace {
 
-using Pixel = std::uint32_t;
-
 constexpr std::int32_t Width = ScreenColumns;
 constexpr std::int32_t Height = ScreenRows;
 constexpr std::int32_t CentreX = 400;
 constexpr std::int32_t CentreY = 300;
-constexpr int WobbleWidth = 300;  // WobbleSurf's; 8 screen columns take 3 of its columns
-static_assert(8 * WobbleWidth == 3 * Width);
 
 // A pixel is outside the circle when float(distance squared) > radius squared.
 bool Outside(std::int32_t dx, std::int32_t dy, float radiusSquared) {
@@ -41,37 +36,28 @@ std::int32_t InsideHalfWidth(std::int32_t dy, std::int32_t radius, float radiusS
   return m;
 }
 
-// Screen columns [first, end) of a row of the wobble picture at screen size, as
-// display::ScaleNearest makes them: column x takes wobble column (2x + 1) * 300 / 1600, so
-// the 8 columns from 8q take wobble columns 3q, 3q, 3q, 3q+1, 3q+1, 3q+2, 3q+2, 3q+2.
-void EnlargeColumns(const Pixel* wobble, Pixel* row, int first, int end) {
-  using Quad = std::uint32_t __attribute__((vector_size(16)));
-  int x = first;
-  for (; x < end && x % 8 != 0; ++x) row[x] = wobble[display::NearestSource(x, WobbleWidth, Width)];
-  // Each block loads 4 wobble columns, so the last block, whose fourth lies past the row,
-  // goes pixel by pixel.
-  for (; x + 8 <= end && 3 * (x / 8) + 4 <= WobbleWidth; x += 8) {
-    Quad three;
-    std::memcpy(&three, wobble + 3 * (x / 8), sizeof three);
-    const Quad low = __builtin_shufflevector(three, three, 0, 0, 0, 1);
-    const Quad high = __builtin_shufflevector(three, three, 1, 2, 2, 2);
-    std::memcpy(row + x, &low, sizeof low);
-    std::memcpy(row + x + 4, &high, sizeof high);
+// The wobble picture at screen size outside the circle: runs of rows the circle misses
+// whole, so that rows taking the same wobble row are made together, and the columns
+// either side of the circle on the rows it cuts.
+void FillOutside(const ScreenWindow& inside) {
+  const LockedPixels wobble = LockPixels(WobbleSurf);
+  Gfx->Lock(Gfx->BackBuffer);
+  const display::PixelRect from{wobble.bits, wobble.pitch, 0, 0, WobbleSurf->width, WobbleSurf->height};
+  const display::PixelRect to{Gfx->BackBits, Gfx->BackPitch, 0, 0, Width, Height};
+  const auto missed = [&](std::int32_t y) { return inside.first[y] >= inside.end[y]; };
+  for (std::int32_t y = 0; y < Height;) {
+    std::int32_t end = y + 1;
+    if (missed(y)) {
+      while (end < Height && missed(end)) ++end;
+      display::ScaleNearest(from, to, 0, Width, y, end);
+    } else {
+      display::ScaleNearest(from, to, 0, inside.first[y], y, end);
+      display::ScaleNearest(from, to, inside.end[y], Width, y, end);
+    }
+    y = end;
   }
-  for (; x < end; ++x) row[x] = wobble[display::NearestSource(x, WobbleWidth, Width)];
-}
-
-// The wobble picture at screen size on screen row y's columns outside [first, end).
-void FillOutside(const LockedPixels& wobble, std::int32_t y, std::int32_t first, std::int32_t end) {
-  const int sourceRow = display::NearestSource(y, WobbleSurf->height, Height);
-  const auto* from = reinterpret_cast<const Pixel*>(wobble.bits + std::intptr_t(sourceRow) * wobble.pitch);
-  auto* row = reinterpret_cast<Pixel*>(Gfx->BackBits + std::intptr_t(y) * Gfx->BackPitch);
-  if (first >= end) {
-    EnlargeColumns(from, row, 0, Width);
-  } else {
-    EnlargeColumns(from, row, 0, first);
-    EnlargeColumns(from, row, end, Width);
-  }
+  Gfx->UnLock(WobbleSurf);
+  Gfx->UnLock(Gfx->BackBuffer);
 }
 
 }  // namespace
@@ -90,10 +76,5 @@ void IrisReveal(DWORD t) {
     inside.end[y] = m < 0 ? 0 : std::min(CentreX + m + 1, Width);
   }
   DrawCubesWithin(inside);
-
-  const LockedPixels wobble = LockPixels(WobbleSurf);
-  Gfx->Lock(Gfx->BackBuffer);
-  for (std::int32_t y = 0; y < Height; ++y) FillOutside(wobble, y, inside.first[y], inside.end[y]);
-  Gfx->UnLock(WobbleSurf);
-  Gfx->UnLock(Gfx->BackBuffer);
+  FillOutside(inside);
 }
