@@ -36,23 +36,43 @@ std::int32_t InsideHalfWidth(std::int32_t dy, std::int32_t radius, float radiusS
   return m;
 }
 
-// The wobble picture at screen size outside the circle: runs of rows the circle misses
-// whole, so that rows taking the same wobble row are made together, and the columns
-// either side of the circle on the rows it cuts.
+// The wobble picture at screen size outside the circle. Rows that take the same wobble
+// row are made in one pass where all of them lie outside the circle, which costs less than
+// making them one by one: the runs of rows the circle misses whole, and on the rows it
+// cuts, the columns that all rows of a pair have outside; the rest goes row by row.
 void FillOutside(const ScreenWindow& inside) {
   const LockedPixels wobble = LockPixels(WobbleSurf);
   Gfx->Lock(Gfx->BackBuffer);
   const display::PixelRect from{wobble.bits, wobble.pitch, 0, 0, WobbleSurf->width, WobbleSurf->height};
   const display::PixelRect to{Gfx->BackBits, Gfx->BackPitch, 0, 0, Width, Height};
+  const auto copy = [&](std::int32_t first, std::int32_t end, std::int32_t firstRow, std::int32_t endRow) {
+    if (first < end) display::ScaleNearest(from, to, first, end, firstRow, endRow);
+  };
+  // Row y's outside columns are [0, Left(y)) and [Right(y), Width); the circle's window is
+  // empty on the rows it misses.
   const auto missed = [&](std::int32_t y) { return inside.first[y] >= inside.end[y]; };
+  const auto left = [&](std::int32_t y) { return missed(y) ? CentreX : inside.first[y]; };
+  const auto right = [&](std::int32_t y) { return missed(y) ? CentreX : inside.end[y]; };
   for (std::int32_t y = 0; y < Height;) {
-    std::int32_t end = y + 1;
-    if (missed(y)) {
-      while (end < Height && missed(end)) ++end;
-      display::ScaleNearest(from, to, 0, Width, y, end);
-    } else {
-      display::ScaleNearest(from, to, 0, inside.first[y], y, end);
-      display::ScaleNearest(from, to, inside.end[y], Width, y, end);
+    std::int32_t end = y;
+    while (end < Height && missed(end)) ++end;
+    if (end > y) {
+      copy(0, Width, y, end);
+      y = end;
+      continue;
+    }
+    end = display::FirstTaking(display::NearestSource(y, from.height, Height) + 1, from.height, Height);
+    std::int32_t commonLeft = Width;
+    std::int32_t commonRight = 0;
+    for (std::int32_t row = y; row < end; ++row) {
+      commonLeft = std::min(commonLeft, left(row));
+      commonRight = std::max(commonRight, right(row));
+    }
+    copy(0, commonLeft, y, end);
+    copy(commonRight, Width, y, end);
+    for (std::int32_t row = y; row < end; ++row) {
+      copy(commonLeft, left(row), row, row + 1);
+      copy(right(row), commonRight, row, row + 1);
     }
     y = end;
   }
