@@ -89,11 +89,14 @@ std::int32_t StretchGroups(const Pixel* source, Pixel* out, const SpanPlan& plan
 __attribute__((target("avx2"))) std::int32_t StretchGroupsAvx2(const Pixel* source, Pixel* out,
                                                                const SpanPlan& plan) {
   const auto pairs = std::int32_t(plan.groupStart.size() / 2);
+  // The stores may alias anything, so the plan's arrays are read through pointers of their
+  // own rather than through the vectors, which would be loaded again for every pair.
+  const std::int32_t* starts = plan.groupStart.data();
+  const std::int32_t* groupOffsets = plan.groupOffset.data();
   for (std::int32_t p = 0; p < pairs; ++p) {
-    const auto* first = reinterpret_cast<const __m256i*>(source + plan.groupStart[std::size_t(2 * p)]);
-    const auto* second = reinterpret_cast<const __m256i*>(source + plan.groupStart[std::size_t(2 * p + 1)]);
-    const __m256i offsets =
-        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(plan.groupOffset.data() + 8 * p));
+    const auto* first = reinterpret_cast<const __m256i*>(source + starts[2 * p]);
+    const auto* second = reinterpret_cast<const __m256i*>(source + starts[2 * p + 1]);
+    const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(groupOffsets + 8 * p));
     const __m256i pixels =
         _mm256_blend_epi32(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(first), offsets),
                            _mm256_permutevar8x32_epi32(_mm256_loadu_si256(second), offsets), 0xF0);
