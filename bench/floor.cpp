@@ -1,15 +1,22 @@
 // The floor every frame is measured against: copying one 800 x 600 frame of 32-bit pixels.
+// Beside it, what writing a frame costs alone: cleared by memset, which may skip reading
+// the memory it overwrites, and written with the vector stores that the phases' loops use,
+// each pixel a value of its own.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "display/vector_clones.h"
+
 namespace {
 
+constexpr std::size_t FramePixels = 800 * 600;
+
 void MemcpyFrame(benchmark::State& state) {
-  std::vector<std::uint32_t> from(800 * 600, 0x00123456u);
-  std::vector<std::uint32_t> to(800 * 600);
+  std::vector<std::uint32_t> from(FramePixels, 0x00123456u);
+  std::vector<std::uint32_t> to(FramePixels);
   for (auto _ : state) {
     std::memcpy(to.data(), from.data(), from.size() * sizeof(std::uint32_t));
     benchmark::DoNotOptimize(to.data());
@@ -17,5 +24,31 @@ void MemcpyFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(MemcpyFrame)->Name("floor/memcpy_frame");
+
+void MemsetFrame(benchmark::State& state) {
+  std::vector<std::uint32_t> to(FramePixels);
+  int value = 0;
+  for (auto _ : state) {
+    std::memset(to.data(), ++value & 0xFF, to.size() * sizeof(std::uint32_t));
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(MemsetFrame)->Name("floor/memset_frame");
+
+VECTOR_CLONES void WritePixels(std::uint32_t* __restrict to, int count, std::uint32_t first) {
+  for (int i = 0; i < count; ++i) to[i] = first + std::uint32_t(i);
+}
+
+void WriteFrame(benchmark::State& state) {
+  std::vector<std::uint32_t> to(FramePixels);
+  std::uint32_t first = 0;
+  for (auto _ : state) {
+    WritePixels(to.data(), int(to.size()), ++first);
+    benchmark::DoNotOptimize(to.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(WriteFrame)->Name("floor/write_frame");
 
 }  // namespace

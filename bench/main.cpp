@@ -21,7 +21,8 @@ constexpr cli::Program Bench{
     "bench",
     "usage: bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [other --benchmark_ flags]\n"
     "\n"
-    "Measures copying one 800 x 600 frame (floor/memcpy_frame), one whole frame of the intro in\n"
+    "Measures copying one 800 x 600 frame (floor/memcpy_frame), clearing one and writing one\n"
+    "(floor/memset_frame, floor/write_frame), one whole frame of the intro in\n"
     "each of its phases (intro/wipe ... intro/scroll) and one frame of the metaball program\n"
     "(blobs/frame), then prints each time as a multiple of floor/memcpy_frame from the same\n"
     "run (the medians, with repetitions). Colours are used only on a terminal. The SSE2\n"

@@ -1,12 +1,18 @@
 #include "quovaintro/effects/channel_blend.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "display/vector_clones.h"
+#include "quovaintro/effects/channel_blend_avx2.h"
+#include "quovaintro/effects/exact_channel_blend.h"
 
 namespace effects {
 namespace {
 
+// The float form, which serves every weight; the rows go through it past the integer
+// form's vectors, or whole where the weight has no multiplier.
+//
 // Each channel blended in 32-bit lanes of single precision and put back: loops over whole
 // pixels that the compiler vectorises, eight pixels to a 256-bit vector, the top byte left
 // 0. Every blend lies in 0 .. 255, so truncating it to int is already the byte.
@@ -65,14 +71,59 @@ VECTOR_CLONES void PulsePixels(const std::uint32_t* __restrict a, const std::uin
                            step(0, a[i], b[i]));
 }
 
-}  // namespace
-
-void FadeToBlackRow(const std::uint32_t* a, std::uint32_t* out, int count, float weight) {
-  FadeToBlackPixels(a, out, count, weight);
+// (c * M) >> 16 never falls as M grows. So the smallest M that reaches int(float(c) *
+// weight) for every c is the largest ceil(int(float(c) * weight) * 2^16 / c), and where it
+// overshoots for some c, so does every larger M, and no M serves.
+std::optional<std::uint16_t> ExactMultiplier(float weight) {
+  if (!(weight >= 0 && weight <= 1)) return std::nullopt;
+  std::uint32_t truncated[256];
+  std::uint32_t smallest = 0;
+  for (std::uint32_t c = 0; c < 256; ++c) {
+    truncated[c] = std::uint32_t(float(c) * weight);
+    if (c > 0) smallest = std::max(smallest, ((truncated[c] << 16) + c - 1) / c);
+  }
+  if (smallest > 0xFFFF) return std::nullopt;
+  for (std::uint32_t c = 0; c < 256; ++c)
+    if ((c * smallest) >> 16 != truncated[c]) return std::nullopt;
+  return std::uint16_t(smallest);
 }
 
-void PulseRow(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count, float weight) {
-  PulsePixels(a, b, out, count, weight);
+// The integer form's blends for the instructions chosen; each does the whole vectors of a
+// row from its start and returns the pixels done. Null where the build has no vectors.
+struct ExactBlends {
+  int (*fadeToBlack)(const std::uint32_t* a, std::uint32_t* out, int count, std::uint16_t multiplier);
+  int (*pulse)(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
+               std::uint16_t multiplier);
+};
+
+ExactBlends ExactBlendsFor([[maybe_unused]] BlendVectors vectors) {
+#if VECTOR_CLONES_AVX2
+  if (vectors == BlendVectors::Widest && display::RunsAvx2()) return {FadeToBlackExactAvx2, PulseExactAvx2};
+#endif
+#if BYTE_LANES
+  return {FadeToBlackExact, PulseExact};
+#else
+  return {nullptr, nullptr};
+#endif
+}
+
+}  // namespace
+
+ChannelWeight::ChannelWeight(float weight) : weight_(weight), multiplier_(ExactMultiplier(weight)) {}
+
+// The integer form where it serves, the float form for the rest of the row.
+void FadeToBlackRow(const std::uint32_t* a, std::uint32_t* out, int count, const ChannelWeight& weight,
+                    BlendVectors vectors) {
+  const auto fadeToBlack = ExactBlendsFor(vectors).fadeToBlack;
+  const int done = weight.Multiplier() && fadeToBlack ? fadeToBlack(a, out, count, *weight.Multiplier()) : 0;
+  FadeToBlackPixels(a + done, out + done, count - done, weight.Weight());
+}
+
+void PulseRow(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
+              const ChannelWeight& weight, BlendVectors vectors) {
+  const auto pulse = ExactBlendsFor(vectors).pulse;
+  const int done = weight.Multiplier() && pulse ? pulse(a, b, out, count, *weight.Multiplier()) : 0;
+  PulsePixels(a + done, b + done, out + done, count - done, weight.Weight());
 }
 
 }  // namespace effects

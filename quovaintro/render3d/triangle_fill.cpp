@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "display/pixels.h"
+#include "display/vector_clones.h"
 
 namespace {
 
@@ -55,6 +57,28 @@ void TraceEdge(const PreparedTriangle::Edge& edge, std::int64_t firstRow, std::i
   }
 }
 
+// Pixels [from, to) of a row in the colour, from < to. Spans are short and of every length,
+// so rather than a loop with a tail, whole 8-pixel (or 4-pixel) stores cover the span, the
+// last one ending at its end and overlapping the one before.
+inline void FillSpan(std::uint32_t* row, std::int32_t from, std::int32_t to, std::uint32_t colour) {
+  using Eight = std::uint32_t __attribute__((vector_size(32)));
+  using Four = std::uint32_t __attribute__((vector_size(16)));
+  const std::int32_t count = to - from;
+  if (count >= 8) {
+    const Eight eight = {colour, colour, colour, colour, colour, colour, colour, colour};
+    for (std::int32_t x = from; x < to - 8; x += 8) std::memcpy(row + x, &eight, sizeof eight);
+    std::memcpy(row + to - 8, &eight, sizeof eight);
+  } else if (count >= 4) {
+    const Four four = {colour, colour, colour, colour};
+    std::memcpy(row + from, &four, sizeof four);
+    std::memcpy(row + to - 4, &four, sizeof four);
+  } else {
+    row[from] = colour;
+    row[to - 1] = colour;
+    row[from + count / 2] = colour;
+  }
+}
+
 ScreenWindow MakeWholeScreen() {
   ScreenWindow window;
   std::fill(std::begin(window.first), std::end(window.first), 0);
@@ -94,8 +118,9 @@ PreparedTriangle PrepareTriangle(const MeshFace& face) {
   return triangle;
 }
 
-void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, std::int32_t* spanMinX,
-                  std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch) {
+VECTOR_CLONES void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window,
+                                std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits,
+                                std::int32_t pitch) {
   const std::int64_t first = triangle.firstRow;
   const std::int64_t last = triangle.lastRow;
   if (first > last) return;
@@ -109,7 +134,6 @@ void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, 
     const std::int32_t from = std::max(spanMinX[row], window.first[row]);
     const std::int32_t to = std::min(spanMaxX[row], window.end[row]);
     if (from >= to) continue;
-    auto* pixels = reinterpret_cast<std::uint32_t*>(bits + row * pitch);
-    std::fill(pixels + from, pixels + to, triangle.colour);
+    FillSpan(reinterpret_cast<std::uint32_t*>(bits + row * pitch), from, to, triangle.colour);
   }
 }

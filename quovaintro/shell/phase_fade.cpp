@@ -6,14 +6,14 @@
 #include "quovaintro/shell/program_state.h"
 
 void FadeInvite(DWORD t) {
-  const float weight = 1 - float(t - 200) * 0.02f;
+  const effects::ChannelWeight weight(1 - float(t - 200) * 0.02f);
 
   // a * w in single precision, b * (1 - w) and the sum in double, b from BlankSurf cleared
   // to black. The fade with black needs a alone, so BlankSurf is neither read nor cleared
   // again here: only the start-up reads it, right after clearing it itself.
   BlendPictures(
       FadeSurf,
-      [weight](const std::uint32_t* a, std::uint32_t* out, int count) {
+      [&weight](const std::uint32_t* a, std::uint32_t* out, int count) {
         effects::FadeToBlackRow(a, out, count, weight);
       },
       InviteSurf);

@@ -8,13 +8,13 @@
 #include "quovaintro/shell/program_state.h"
 
 void PulseGlims(DWORD t) {
-  const auto weight = float((std::cos(double(t - 457) * 0.25) + 1) * 0.5);
+  const effects::ChannelWeight weight(float((std::cos(double(t - 457) * 0.25) + 1) * 0.5));
   IDirectDrawSurface7* const partner = t <= 507 ? Glim3Surf : Glim1Surf;
 
   // b + (a - b) * w lies between a and b, so it needs no clamp.
   BlendPictures(
       PulseSurf,
-      [weight](const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count) {
+      [&weight](const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count) {
         effects::PulseRow(a, b, out, count, weight);
       },
       Glim2Surf, partner);

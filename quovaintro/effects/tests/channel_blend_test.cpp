@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -32,20 +33,50 @@ std::vector<float> Weights() {
   return weights;
 }
 
+constexpr effects::BlendVectors EveryVectors[] = {effects::BlendVectors::Widest,
+                                                  effects::BlendVectors::Baseline};
+
+// The integer form serves every weight but the few whose float products round up to a
+// whole number at some channel values and not at others; its multiplier is then the only
+// one, checked against every multiplier there is.
+TEST(ChannelBlendTest, AMultiplierIsFoundExactlyWhereOneExists) {
+  std::vector<float> without;
+  for (float weight : Weights()) {
+    std::vector<std::uint16_t> serving;
+    for (std::uint32_t m = 0; m <= 0xFFFF; ++m) {
+      std::uint32_t c = 0;
+      while (c < 256 && (c * m) >> 16 == std::uint32_t(float(c) * weight)) ++c;
+      if (c == 256) serving.push_back(std::uint16_t(m));
+    }
+    const std::optional<std::uint16_t> multiplier = effects::ChannelWeight(weight).Multiplier();
+    ASSERT_EQ(multiplier.has_value(), !serving.empty()) << "weight " << weight;
+    if (multiplier)
+      EXPECT_EQ(*multiplier, serving.front()) << "weight " << weight;
+    else
+      without.push_back(weight);
+  }
+  // 1 (twice in the list) would need 65536; of the fade's weights, 0.78, 0.66 and 0.52 have none.
+  const auto fade = [](unsigned t) { return 1 - float(t - 200) * 0.02f; };
+  EXPECT_EQ(without, (std::vector<float>{1.0f, fade(211), fade(217), fade(224), 1.0f}));
+  for (float outside : {-0.5f, 1.5f, std::nanf("")})
+    EXPECT_FALSE(effects::ChannelWeight(outside).Multiplier());
+}
+
 // Every channel value in every channel, the top byte of the input set.
 TEST(ChannelBlendTest, FadeToBlackIsThePlainFadeWithBlack) {
   std::vector<std::uint32_t> a(256), out(256);
   for (std::uint32_t c = 0; c < 256; ++c) a[c] = Pixel(0xA5, c, 255 - c, (c * 7) & 0xFF);
-  for (float weight : Weights()) {
-    const double complement = 1.0 - double(weight);
-    effects::FadeToBlackRow(a.data(), out.data(), 256, weight);
-    for (std::uint32_t c = 0; c < 256; ++c) {
-      const std::uint32_t expected =
-          Pixel(0, PlainFade(c, 0, weight, complement), PlainFade(255 - c, 0, weight, complement),
-                PlainFade((c * 7) & 0xFF, 0, weight, complement));
-      ASSERT_EQ(out[c], expected) << "weight " << weight << ", channel " << c;
+  for (effects::BlendVectors vectors : EveryVectors)
+    for (float weight : Weights()) {
+      const double complement = 1.0 - double(weight);
+      effects::FadeToBlackRow(a.data(), out.data(), 256, effects::ChannelWeight(weight), vectors);
+      for (std::uint32_t c = 0; c < 256; ++c) {
+        const std::uint32_t expected =
+            Pixel(0, PlainFade(c, 0, weight, complement), PlainFade(255 - c, 0, weight, complement),
+                  PlainFade((c * 7) & 0xFF, 0, weight, complement));
+        ASSERT_EQ(out[c], expected) << "weight " << weight << ", channel " << c;
+      }
     }
-  }
 }
 
 // All 256 x 256 channel pairs in every channel, the top bytes of the inputs set.
@@ -57,15 +88,16 @@ TEST(ChannelBlendTest, PulseIsThePlainPulseForEveryPair) {
       a[x * 256 + y] = Pixel(0x5A, x, y, x);
       b[x * 256 + y] = Pixel(0xC3, y, x, 255 - y);
     }
-  for (float weight : Weights()) {
-    effects::PulseRow(a.data(), b.data(), out.data(), Pairs, weight);
-    for (std::uint32_t x = 0; x < 256; ++x)
-      for (std::uint32_t y = 0; y < 256; ++y) {
-        const std::uint32_t expected =
-            Pixel(0, PlainPulse(x, y, weight), PlainPulse(y, x, weight), PlainPulse(x, 255 - y, weight));
-        ASSERT_EQ(out[x * 256 + y], expected) << "weight " << weight << ", pair " << x << "," << y;
-      }
-  }
+  for (effects::BlendVectors vectors : EveryVectors)
+    for (float weight : Weights()) {
+      effects::PulseRow(a.data(), b.data(), out.data(), Pairs, effects::ChannelWeight(weight), vectors);
+      for (std::uint32_t x = 0; x < 256; ++x)
+        for (std::uint32_t y = 0; y < 256; ++y) {
+          const std::uint32_t expected =
+              Pixel(0, PlainPulse(x, y, weight), PlainPulse(y, x, weight), PlainPulse(x, 255 - y, weight));
+          ASSERT_EQ(out[x * 256 + y], expected) << "weight " << weight << ", pair " << x << "," << y;
+        }
+    }
 }
 
 // Rows of every length up to a few vectors, so the tail after the last whole vector is
@@ -78,8 +110,9 @@ TEST(ChannelBlendTest, RowsOfAnyLengthBlendEachPixelAndNoMore) {
       a[std::size_t(i)] = Pixel(0, 200 - i, 3 * i, 255 - i);
       b[std::size_t(i)] = Pixel(0, i, 255 - 2 * i, 100 + i);
     }
-    effects::FadeToBlackRow(a.data(), faded.data(), count, 0.62f);
-    effects::PulseRow(a.data(), b.data(), pulsed.data(), count, 0.62f);
+    const effects::ChannelWeight weight(0.62f);
+    effects::FadeToBlackRow(a.data(), faded.data(), count, weight);
+    effects::PulseRow(a.data(), b.data(), pulsed.data(), count, weight);
     for (int i = 0; i < 41; ++i) {
       const auto at = std::size_t(i);
       if (i >= count) {

@@ -1,0 +1,93 @@
+// The vector operations the exact channel blends are written in, for the instruction set
+// of the file that includes this: AVX2 where the file is compiled for it, else WebAssembly's
+// 128-bit vectors or SSE2. Each `Lanes` is one register of pixels seen as bytes or as
+// 16-bit words; widening splits a register's bytes into two of words, and narrowing puts
+// two of words back in the same order (AVX2 widens and narrows within each 128-bit half,
+// which keeps that order too).
+#pragma once
+
+#include <cstdint>
+
+#if defined(__AVX2__) || defined(__SSE2__)
+#include <immintrin.h>
+#elif defined(__wasm_simd128__)
+#include <wasm_simd128.h>
+#endif
+
+namespace effects {
+namespace {
+
+#if defined(__AVX2__) || defined(__SSE2__) || defined(__wasm_simd128__)
+#define BYTE_LANES 1
+#else
+#define BYTE_LANES 0
+#endif
+
+#if defined(__AVX2__)
+struct Lanes {
+  using V = __m256i;
+  static constexpr int Pixels = 8;
+  static V Load(const std::uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+  static void Store(std::uint32_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
+  static V Words(std::uint16_t w) { return _mm256_set1_epi16(std::int16_t(w)); }
+  static V Pixel(std::uint32_t p) { return _mm256_set1_epi32(std::int32_t(p)); }
+  static V WidenLow(V v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
+  static V WidenHigh(V v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
+  static V Narrow(V low, V high) { return _mm256_packus_epi16(low, high); }
+  static V MulHighWords(V x, V y) { return _mm256_mulhi_epu16(x, y); }
+  static V MaxBytes(V x, V y) { return _mm256_max_epu8(x, y); }
+  static V MinBytes(V x, V y) { return _mm256_min_epu8(x, y); }
+  static V EqualBytes(V x, V y) { return _mm256_cmpeq_epi8(x, y); }
+  static V AddBytes(V x, V y) { return _mm256_add_epi8(x, y); }
+  static V SubBytes(V x, V y) { return _mm256_sub_epi8(x, y); }
+  static V And(V x, V y) { return _mm256_and_si256(x, y); }
+  static V Xor(V x, V y) { return _mm256_xor_si256(x, y); }
+};
+#elif defined(__SSE2__)
+struct Lanes {
+  using V = __m128i;
+  static constexpr int Pixels = 4;
+  static V Load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+  static void Store(std::uint32_t* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+  static V Words(std::uint16_t w) { return _mm_set1_epi16(std::int16_t(w)); }
+  static V Pixel(std::uint32_t p) { return _mm_set1_epi32(std::int32_t(p)); }
+  static V WidenLow(V v) { return _mm_unpacklo_epi8(v, _mm_setzero_si128()); }
+  static V WidenHigh(V v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
+  static V Narrow(V low, V high) { return _mm_packus_epi16(low, high); }
+  static V MulHighWords(V x, V y) { return _mm_mulhi_epu16(x, y); }
+  static V MaxBytes(V x, V y) { return _mm_max_epu8(x, y); }
+  static V MinBytes(V x, V y) { return _mm_min_epu8(x, y); }
+  static V EqualBytes(V x, V y) { return _mm_cmpeq_epi8(x, y); }
+  static V AddBytes(V x, V y) { return _mm_add_epi8(x, y); }
+  static V SubBytes(V x, V y) { return _mm_sub_epi8(x, y); }
+  static V And(V x, V y) { return _mm_and_si128(x, y); }
+  static V Xor(V x, V y) { return _mm_xor_si128(x, y); }
+};
+#elif defined(__wasm_simd128__)
+struct Lanes {
+  using V = v128_t;
+  static constexpr int Pixels = 4;
+  static V Load(const std::uint32_t* p) { return wasm_v128_load(p); }
+  static void Store(std::uint32_t* p, V v) { wasm_v128_store(p, v); }
+  static V Words(std::uint16_t w) { return wasm_i16x8_splat(std::int16_t(w)); }
+  static V Pixel(std::uint32_t p) { return wasm_i32x4_splat(std::int32_t(p)); }
+  static V WidenLow(V v) { return wasm_u16x8_extend_low_u8x16(v); }
+  static V WidenHigh(V v) { return wasm_u16x8_extend_high_u8x16(v); }
+  static V Narrow(V low, V high) { return wasm_u8x16_narrow_i16x8(low, high); }
+  // The high halves of the 32-bit products.
+  static V MulHighWords(V x, V y) {
+    return wasm_i16x8_shuffle(wasm_u32x4_extmul_low_u16x8(x, y), wasm_u32x4_extmul_high_u16x8(x, y), 1, 3, 5,
+                              7, 9, 11, 13, 15);
+  }
+  static V MaxBytes(V x, V y) { return wasm_u8x16_max(x, y); }
+  static V MinBytes(V x, V y) { return wasm_u8x16_min(x, y); }
+  static V EqualBytes(V x, V y) { return wasm_i8x16_eq(x, y); }
+  static V AddBytes(V x, V y) { return wasm_i8x16_add(x, y); }
+  static V SubBytes(V x, V y) { return wasm_i8x16_sub(x, y); }
+  static V And(V x, V y) { return wasm_v128_and(x, y); }
+  static V Xor(V x, V y) { return wasm_v128_xor(x, y); }
+};
+#endif
+
+}  // namespace
+}  // namespace effects
