@@ -30,45 +30,60 @@ struct QuotientTable {
 // d = dy^2 + dx^2 + 1.
 void BuildQuotientTable(float gain, QuotientTable* table);
 
-// One row of field values, 0 to 255, for the blob rows of one frame. Inline, so that the
-// caller's loop over the values sees that nothing else can reach them.
-inline void FieldRow(const QuotientTable& table, int y, const int rows[BlobCount],
-                     std::uint8_t values[FieldWidth]) {
-  // The sum is kept as its headroom below 255: adding q with the clamp is then taking q
-  // off the headroom down to 0, max(h, q) - q, two plain vector operations. The row goes
-  // chunk by chunk, each chunk's headroom a few vectors that every blob reaching the
-  // chunk takes its quotients from in turn, in the blobs' order.
-  // Half a row: five AVX2 vectors (ten SSE2 ones) of headroom, kept in registers across the
-  // blobs; measured faster than 32 or 64 columns, or the whole row through memory.
-  constexpr int Chunk = 160;
-  static_assert(FieldWidth % Chunk == 0);
+// The blobs whose quotients reach field row y, in the blobs' order: each one's profile row
+// placed so that field column x reads profile[x], and the columns [first, end) outside
+// which its quotients are 0.
+struct RowReach {
   const std::uint8_t* profiles[BlobCount];
   int first[BlobCount];
   int end[BlobCount];
-  int reaching = 0;
+  int count = 0;
+
+  // Whether blob b has nothing but 0 for columns [x, x + width).
+  bool Misses(int b, int x, int width) const { return end[b] <= x || first[b] >= x + width; }
+};
+inline RowReach BlobsReaching(const QuotientTable& table, int y, const int rows[BlobCount]) {
+  RowReach reaching;
   for (int i = 0; i < BlobCount; ++i) {
     const int dy = rows[i] > y ? rows[i] - y : y - rows[i];  // rows lie in 20 .. 220
     const int reach = table.reach[dy];
     if (reach < 0) continue;
     // Column x of the field is offset x - BlobX(i) from the blob.
-    profiles[reaching] = table.profile[dy] + (FieldWidth - 1 - BlobX(i));
-    first[reaching] = BlobX(i) - reach;
-    end[reaching] = BlobX(i) + reach + 1;
-    ++reaching;
+    reaching.profiles[reaching.count] = table.profile[dy] + (FieldWidth - 1 - BlobX(i));
+    reaching.first[reaching.count] = BlobX(i) - reach;
+    reaching.end[reaching.count] = BlobX(i) + reach + 1;
+    ++reaching.count;
   }
-  for (int x = 0; x < FieldWidth; x += Chunk) {
-    std::uint8_t headroom[Chunk];
-    for (int k = 0; k < Chunk; ++k) headroom[k] = 255;
-    for (int b = 0; b < reaching; ++b) {
-      if (end[b] <= x || first[b] >= x + Chunk) continue;  // nothing but 0 here
-      const std::uint8_t* profile = profiles[b] + x;
-      for (int k = 0; k < Chunk; ++k) {
+  return reaching;
+}
+
+// The sum is kept as its headroom below 255: adding q with the clamp is then taking q off
+// the headroom down to 0, a saturating subtraction. The row goes chunk by chunk, each
+// chunk's headroom a few vectors that every blob reaching the chunk takes its quotients
+// from in turn, in the blobs' order. Half a row: five AVX2 vectors (ten SSE2 ones) of
+// headroom, kept in registers across the blobs; measured faster than 32 or 64 columns, or
+// the whole row through memory.
+constexpr int FieldChunk = 160;
+static_assert(FieldWidth % FieldChunk == 0);
+
+// One row of field values, 0 to 255, for the blob rows of one frame. Inline, so that the
+// caller's loop over the values sees that nothing else can reach them.
+inline void FieldRow(const QuotientTable& table, int y, const int rows[BlobCount],
+                     std::uint8_t values[FieldWidth]) {
+  const RowReach reaching = BlobsReaching(table, y, rows);
+  for (int x = 0; x < FieldWidth; x += FieldChunk) {
+    std::uint8_t headroom[FieldChunk];
+    for (int k = 0; k < FieldChunk; ++k) headroom[k] = 255;
+    for (int b = 0; b < reaching.count; ++b) {
+      if (reaching.Misses(b, x, FieldChunk)) continue;
+      const std::uint8_t* profile = reaching.profiles[b] + x;
+      for (int k = 0; k < FieldChunk; ++k) {
         const std::uint8_t h = headroom[k];
         const std::uint8_t q = profile[k];
         headroom[k] = std::uint8_t((h > q ? h : q) - q);
       }
     }
-    for (int k = 0; k < Chunk; ++k) values[x + k] = std::uint8_t(255 - headroom[k]);
+    for (int k = 0; k < FieldChunk; ++k) values[x + k] = std::uint8_t(255 - headroom[k]);
   }
 }
 

@@ -79,6 +79,19 @@ inline void FillSpan(std::uint32_t* row, std::int32_t from, std::int32_t to, std
   }
 }
 
+// Rows [first, last] from their spans, within the window.
+VECTOR_CLONES void FillRows(std::int64_t first, std::int64_t last, const ScreenWindow& window,
+                            const std::int32_t* spanMinX, const std::int32_t* spanMaxX, std::uint32_t colour,
+                            std::uint8_t* bits, std::int32_t pitch) {
+  for (std::int64_t row = first; row <= last; ++row) {
+    // Span ends lie in 0 .. 800: a row's pixels in one fill.
+    const std::int32_t from = std::max(spanMinX[row], window.first[row]);
+    const std::int32_t to = std::min(spanMaxX[row], window.end[row]);
+    if (from >= to) continue;
+    FillSpan(reinterpret_cast<std::uint32_t*>(bits + row * pitch), from, to, colour);
+  }
+}
+
 ScreenWindow MakeWholeScreen() {
   ScreenWindow window;
   std::fill(std::begin(window.first), std::end(window.first), 0);
@@ -118,9 +131,8 @@ PreparedTriangle PrepareTriangle(const MeshFace& face) {
   return triangle;
 }
 
-VECTOR_CLONES void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window,
-                                std::int32_t* spanMinX, std::int32_t* spanMaxX, std::uint8_t* bits,
-                                std::int32_t pitch) {
+void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, std::int32_t* spanMinX,
+                  std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch) {
   const std::int64_t first = triangle.firstRow;
   const std::int64_t last = triangle.lastRow;
   if (first > last) return;
@@ -128,12 +140,5 @@ VECTOR_CLONES void FillTriangle(const PreparedTriangle& triangle, const ScreenWi
   std::fill(spanMinX + first, spanMinX + last + 1, NoMinX);
   std::fill(spanMaxX + first, spanMaxX + last + 1, 0);
   for (const PreparedTriangle::Edge& edge : triangle.edges) TraceEdge(edge, first, last, spanMinX, spanMaxX);
-
-  for (std::int64_t row = first; row <= last; ++row) {
-    // Span ends lie in 0 .. 800: a row's pixels in one fill.
-    const std::int32_t from = std::max(spanMinX[row], window.first[row]);
-    const std::int32_t to = std::min(spanMaxX[row], window.end[row]);
-    if (from >= to) continue;
-    FillSpan(reinterpret_cast<std::uint32_t*>(bits + row * pitch), from, to, triangle.colour);
-  }
+  FillRows(first, last, window, spanMinX, spanMaxX, triangle.colour, bits, pitch);
 }
