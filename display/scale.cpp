@@ -181,9 +181,10 @@ void ScaleRow(const Pixel* source, Pixel* first, Pixel* second, int sourceWidth,
   const auto from = [&](Pixel* row, int column) { return row != nullptr ? row + column : nullptr; };
   const int blocksFrom = 8 * firstBlock - firstColumn;
   const int blocksEnd = 8 * endBlock - firstColumn;
-  ScaleMapped(source, first, second, map, blocksFrom);
+  if (blocksFrom > 0) ScaleMapped(source, first, second, map, blocksFrom);
   ScaleBlocks(source, first + blocksFrom, from(second, blocksFrom), plan, firstBlock, endBlock);
-  ScaleMapped(source, first + blocksEnd, from(second, blocksEnd), map + blocksEnd, count - blocksEnd);
+  if (count > blocksEnd)
+    ScaleMapped(source, first + blocksEnd, from(second, blocksEnd), map + blocksEnd, count - blocksEnd);
 }
 
 }  // namespace
@@ -197,7 +198,9 @@ void ScaleNearest(const PixelRect& source, const PixelRect& destination, int fir
     // Destination rows [y, end) take the same source row: the first two are made together,
     // any further ones are copied from the first.
     const int sourceRow = NearestSource(y, source.height, destination.height);
-    const int end = std::min(endRow, FirstTaking(sourceRow + 1, source.height, destination.height));
+    const int end = y + 1 == endRow
+                        ? endRow
+                        : std::min(endRow, FirstTaking(sourceRow + 1, source.height, destination.height));
     Pixel* first = PixelAt(destination, firstColumn, y);
     ScaleRow(PixelAt(source, 0, sourceRow), first,
              end - y >= 2 ? PixelAt(destination, firstColumn, y + 1) : nullptr, source.width,

@@ -36,18 +36,16 @@ std::int32_t InsideHalfWidth(std::int32_t dy, std::int32_t radius, float radiusS
   return m;
 }
 
-// The wobble picture at screen size outside the circle. Rows that take the same wobble
-// row are made in one pass where all of them lie outside the circle, which costs less than
-// making them one by one: the runs of rows the circle misses whole, and on the rows it
-// cuts, the columns that all rows of a pair have outside; the rest goes row by row.
+// The wobble picture at screen size on every pixel outside the circle, in passes that each
+// make all rows taking the same wobble row, which costs less than making them one by one:
+// the runs of rows the circle misses whole, and on the rows it cuts, the columns that any
+// of those rows has outside. That covers a few pixels inside the circle too, which the
+// cubes then draw over.
 void FillOutside(const ScreenWindow& inside) {
   const LockedPixels wobble = LockPixels(WobbleSurf);
   Gfx->Lock(Gfx->BackBuffer);
   const display::PixelRect from{wobble.bits, wobble.pitch, 0, 0, WobbleSurf->width, WobbleSurf->height};
   const display::PixelRect to{Gfx->BackBits, Gfx->BackPitch, 0, 0, Width, Height};
-  const auto copy = [&](std::int32_t first, std::int32_t end, std::int32_t firstRow, std::int32_t endRow) {
-    if (first < end) display::ScaleNearest(from, to, first, end, firstRow, endRow);
-  };
   // Row y's outside columns are [0, Left(y)) and [Right(y), Width); the circle's window is
   // empty on the rows it misses.
   const auto missed = [&](std::int32_t y) { return inside.first[y] >= inside.end[y]; };
@@ -57,23 +55,19 @@ void FillOutside(const ScreenWindow& inside) {
     std::int32_t end = y;
     while (end < Height && missed(end)) ++end;
     if (end > y) {
-      copy(0, Width, y, end);
+      display::ScaleNearest(from, to, 0, Width, y, end);
       y = end;
       continue;
     }
     end = display::FirstTaking(display::NearestSource(y, from.height, Height) + 1, from.height, Height);
-    std::int32_t commonLeft = Width;
-    std::int32_t commonRight = 0;
+    std::int32_t widestLeft = 0;
+    std::int32_t widestRight = Width;
     for (std::int32_t row = y; row < end; ++row) {
-      commonLeft = std::min(commonLeft, left(row));
-      commonRight = std::max(commonRight, right(row));
+      widestLeft = std::max(widestLeft, left(row));
+      widestRight = std::min(widestRight, right(row));
     }
-    copy(0, commonLeft, y, end);
-    copy(commonRight, Width, y, end);
-    for (std::int32_t row = y; row < end; ++row) {
-      copy(commonLeft, left(row), row, row + 1);
-      copy(right(row), commonRight, row, row + 1);
-    }
+    display::ScaleNearest(from, to, 0, widestLeft, y, end);
+    display::ScaleNearest(from, to, widestRight, Width, y, end);
     y = end;
   }
   Gfx->UnLock(WobbleSurf);
@@ -86,8 +80,8 @@ void IrisReveal(DWORD t) {
   const std::int32_t radius = 5 * std::int32_t(t) - 3750;
   const auto radiusSquared = float(radius * radius);
 
-  // The cubes are drawn only inside the circle and the picture only outside it, so each
-  // pixel of the back buffer is written once.
+  // The picture is drawn outside the circle, and the cubes, which write every pixel of
+  // their window, only inside it, so nearly every pixel of the back buffer is written once.
   ScreenWindow inside;
   for (std::int32_t y = 0; y < Height; ++y) {
     const std::int32_t m = InsideHalfWidth(y - CentreY, radius, radiusSquared);
@@ -95,6 +89,6 @@ void IrisReveal(DWORD t) {
     inside.first[y] = m < 0 ? 0 : std::max(CentreX - m, 0);
     inside.end[y] = m < 0 ? 0 : std::min(CentreX + m + 1, Width);
   }
-  DrawCubesWithin(inside);
   FillOutside(inside);
+  DrawCubesWithin(inside);
 }
