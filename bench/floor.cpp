@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "display/vector_clones.h"
@@ -13,6 +14,20 @@
 namespace {
 
 constexpr std::size_t FramePixels = 800 * 600;
+
+// Frame memory aligned as the display's surfaces are, on 64 bytes: a vector's 16-byte
+// alignment splits every other 32-byte store across two cache lines.
+struct AlignedFrame {
+  AlignedFrame() : pixels(static_cast<std::uint32_t*>(::operator new[](Bytes, std::align_val_t(64)))) {
+    std::memset(pixels, 0, Bytes);
+  }
+  ~AlignedFrame() { ::operator delete[](pixels, std::align_val_t(64)); }
+  AlignedFrame(const AlignedFrame&) = delete;
+  AlignedFrame& operator=(const AlignedFrame&) = delete;
+
+  static constexpr std::size_t Bytes = FramePixels * sizeof(std::uint32_t);
+  std::uint32_t* pixels;
+};
 
 void MemcpyFrame(benchmark::State& state) {
   std::vector<std::uint32_t> from(FramePixels, 0x00123456u);
@@ -26,11 +41,11 @@ void MemcpyFrame(benchmark::State& state) {
 BENCHMARK(MemcpyFrame)->Name("floor/memcpy_frame");
 
 void MemsetFrame(benchmark::State& state) {
-  std::vector<std::uint32_t> to(FramePixels);
+  const AlignedFrame to;
   int value = 0;
   for (auto _ : state) {
-    std::memset(to.data(), ++value & 0xFF, to.size() * sizeof(std::uint32_t));
-    benchmark::DoNotOptimize(to.data());
+    std::memset(to.pixels, ++value & 0xFF, AlignedFrame::Bytes);
+    benchmark::DoNotOptimize(to.pixels);
     benchmark::ClobberMemory();
   }
 }
@@ -41,11 +56,11 @@ VECTOR_CLONES void WritePixels(std::uint32_t* __restrict to, int count, std::uin
 }
 
 void WriteFrame(benchmark::State& state) {
-  std::vector<std::uint32_t> to(FramePixels);
+  const AlignedFrame to;
   std::uint32_t first = 0;
   for (auto _ : state) {
-    WritePixels(to.data(), int(to.size()), ++first);
-    benchmark::DoNotOptimize(to.data());
+    WritePixels(to.pixels, int(FramePixels), ++first);
+    benchmark::DoNotOptimize(to.pixels);
     benchmark::ClobberMemory();
   }
 }
