@@ -194,12 +194,17 @@ void ScaleNearest(const PixelRect& source, const PixelRect& destination, int fir
   if (firstColumn >= endColumn || firstRow >= endRow || source.width <= 0 || source.height <= 0) return;
 
   const int count = endColumn - firstColumn;
-  for (int y = firstRow; y < endRow;) {
+  // Copied or enlarged by a whole factor, source row r is destination rows [factor r,
+  // factor (r + 1)), and each run of rows takes the next source row: no division per run.
+  const int factor = destination.height % source.height == 0 ? destination.height / source.height : 0;
+  int sourceRow = NearestSource(firstRow, source.height, destination.height);
+  for (int y = firstRow; y < endRow; ++sourceRow) {
     // Destination rows [y, end) take the same source row: the first two are made together,
     // any further ones are copied from the first.
-    const int sourceRow = NearestSource(y, source.height, destination.height);
-    const int end = y + 1 == endRow
-                        ? endRow
+    if (factor == 0) sourceRow = NearestSource(y, source.height, destination.height);
+    const int end = y + 1 == endRow ? endRow
+                    : factor > 0
+                        ? std::min(endRow, factor * (sourceRow + 1))
                         : std::min(endRow, FirstTaking(sourceRow + 1, source.height, destination.height));
     Pixel* first = PixelAt(destination, firstColumn, y);
     ScaleRow(PixelAt(source, 0, sourceRow), first,
