@@ -83,10 +83,37 @@ __attribute__((target("avx2"))) void ScaleBlocks(const Pixel* source, Pixel* out
     if (second != nullptr) _mm256_storeu_si256(reinterpret_cast<__m256i*>(second + 8 * b), block);
   }
 }
-bool HasAvx2() { return display::RunsAvx2(); }
+// Whether ScaleBlocks runs here, on this processor.
+bool RunsBlocks() { return display::RunsAvx2(); }
+#elif defined(__wasm_simd128__)
+// The same in the browser's 128-bit vectors: the block's 8 source pixels as two loads of
+// 4, each column's bytes swizzled out of the load that holds it, the other load's swizzle
+// giving zero (an index past 15 picks zero).
+void ScaleBlocks(const Pixel* source, Pixel* out, Pixel* second, const ColumnPlan& plan, int firstBlock,
+                 int endBlock) {
+  const int* starts = plan.blockStart.data() + firstBlock;
+  const int* offsets = plan.blockOffset.data() + 8 * firstBlock;
+  // Offset k as the byte indices of its pixel, lowest first: 4k * 0x01010101 + 0x03020100.
+  const v128_t toBytes = wasm_i32x4_splat(0x04040404);
+  const v128_t byteOrder = wasm_i32x4_splat(0x03020100);
+  const v128_t sixteen = wasm_i8x16_splat(16);
+  for (int b = 0; b < endBlock - firstBlock; ++b) {
+    const v128_t low = wasm_v128_load(source + starts[b]);
+    const v128_t high = wasm_v128_load(source + starts[b] + 4);
+    for (int half = 0; half < 8; half += 4) {
+      const v128_t index =
+          wasm_i32x4_add(wasm_i32x4_mul(wasm_v128_load(offsets + 8 * b + half), toBytes), byteOrder);
+      const v128_t pixels = wasm_v128_or(wasm_i8x16_swizzle(low, index),
+                                         wasm_i8x16_swizzle(high, wasm_i8x16_sub(index, sixteen)));
+      wasm_v128_store(out + 8 * b + half, pixels);
+      if (second != nullptr) wasm_v128_store(second + 8 * b + half, pixels);
+    }
+  }
+}
+bool RunsBlocks() { return true; }
 #else
 void ScaleBlocks(const Pixel*, Pixel*, Pixel*, const ColumnPlan&, int, int) {}
-bool HasAvx2() { return false; }
+bool RunsBlocks() { return false; }
 #endif
 
 // `count` columns through the map, four gathered into one store: single pixel stores
@@ -176,7 +203,7 @@ void ScaleRow(const Pixel* source, Pixel* first, Pixel* second, int sourceWidth,
   const ColumnPlan& plan = PlanColumns(sourceWidth, destinationWidth);
   const int* map = plan.map.data() + firstColumn;
   const int firstBlock = (firstColumn + 7) / 8;
-  const int endBlock = HasAvx2() ? std::min(plan.blocks, (firstColumn + count) / 8) : 0;
+  const int endBlock = RunsBlocks() ? std::min(plan.blocks, (firstColumn + count) / 8) : 0;
   if (firstBlock >= endBlock) return ScaleMapped(source, first, second, map, count);
   const auto from = [&](Pixel* row, int column) { return row != nullptr ? row + column : nullptr; };
   const int blocksFrom = 8 * firstBlock - firstColumn;
