@@ -14,14 +14,15 @@
 #include <wasm_simd128.h>
 #endif
 
-namespace effects {
-namespace {
-
+// Whether this file's instruction set has Lanes.
 #if defined(__AVX2__) || defined(__SSE2__) || defined(__wasm_simd128__)
 #define BYTE_LANES 1
 #else
 #define BYTE_LANES 0
 #endif
+
+namespace effects {
+namespace {
 
 #if defined(__AVX2__)
 struct Lanes {
