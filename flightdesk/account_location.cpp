@@ -1,18 +1,27 @@
 #include "flightdesk/account_location.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <exception>
 
-#include "cli/installed.h"
+#include "cli/file_layout.h"
 #include "flightdesk/account_file.h"
 
 std::string accountFilePath() {
   if (const char* setting = std::getenv("FLIGHTDESK_ACCOUNTS"); setting && *setting) return setting;
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error)
-    throw AccountFileError("/proc/self/exe", 0, "cannot find the program's folder: " + error.message());
-  if (cli::RunsInstalled()) return cli::InstalledConfigFolder() + "/accounts.conf";
-  return (executable.parent_path() / "accounts.conf").string();
+  try {
+    return (cli::OwnLayout().config / "accounts.conf").string();
+  } catch (const std::exception& failure) {
+    throw AccountFileError("accounts.conf", 0, failure.what());
+  }
+}
+
+std::string firstAccountHint(const std::string& path) {
+  std::string tool = "flightdesk-accounts";
+  try {
+    tool = (cli::OwnExecutable().parent_path() / tool).string();
+  } catch (const std::exception&) {
+    // The bare name, then: the hint still says what to run.
+  }
+  return "there is no account file " + path + " yet; make the first account with: " + tool + " set " + path +
+         " 1 USER-NAME";
 }

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "flightdesk/account_file.h"
+#include "flightdesk/account_location.h"
 #include "flightdesk/console_reads.h"
 #include "flightdesk/dialogue.h"
 #include "flightdesk/password_hash.h"
@@ -31,6 +32,9 @@ int runFlightdesk() {
   }
   try {
     setUpTables();
+  } catch (const MissingAccountFile& missing) {
+    std::cerr << "flightdesk: " << firstAccountHint(missing.path) << '\n';
+    return 2;
   } catch (const AccountFileError& error) {
     std::cerr << "flightdesk: " << error.what() << '\n';
     return 2;

@@ -106,7 +106,6 @@ TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
     std::string path;
     const char* fault;
   } cases[] = {
-      {folder.Path("absent.conf"), ": cannot open: No such file or directory"},
       {folder.Root(), ": is a folder, not a regular file"},
       {fifo, ": is a FIFO, not a regular file"},
       {"/dev/zero", ": is a character device, not a regular file"},
@@ -118,6 +117,17 @@ TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");
   }
+}
+
+TEST(AccountFile, NoFileSaysHowToMakeTheFirstAccount) {
+  test::TemporaryFolder folder;
+  const std::string absent = folder.Path("absent.conf");
+  const test::ProgramResult result = runFlightdesk("\n", absent);
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.out, "");
+  const std::string tool = std::filesystem::path(FLIGHTDESK_PATH).parent_path() / "flightdesk-accounts";
+  EXPECT_EQ(result.err, "flightdesk: there is no account file " + absent +
+                            " yet; make the first account with: " + tool + " set " + absent + " 1 USER-NAME\n");
 }
 
 TEST(AccountFile, RunningOutOfMemoryIsAMessage) {

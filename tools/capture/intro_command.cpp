@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "cli/installed.h"
+#include "cli/file_layout.h"
 #include "quovaintro/headless/intro_frames.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
@@ -26,13 +26,11 @@ int CaptureIntro(const std::vector<std::string>& arguments) {
   if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory);
   if (!read.sheetFile.empty()) read.sheetFile = std::filesystem::absolute(read.sheetFile);
   const auto data = read.extra.find("--data");
-  const std::string dataFolder = data != read.extra.end() ? data->second
-                                 : cli::RunsInstalled()   ? cli::InstalledDataFolder()
-                                                          : SHIPPED_DATA_DIR;
 
   std::unique_ptr<IntroFrames> intro;
   try {
-    intro = std::make_unique<IntroFrames>(dataFolder);
+    intro = std::make_unique<IntroFrames>(data != read.extra.end() ? data->second
+                                                                   : cli::OwnLayout().data.string());
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "capture: %s\n", failure.what());
     return 1;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/installed.h"
+#include "cli/file_layout.h"
 #include "display/sharp_scale.h"
 #include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
@@ -68,7 +68,13 @@ bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::s
 
 int CaptureVideo(const std::vector<std::string>& arguments) {
   VideoOptions options;
-  const std::string shippedData = cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR;
+  std::string shippedData;
+  try {
+    shippedData = cli::OwnLayout().data.string();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "capture: %s\n", failure.what());
+    return 1;
+  }
   const std::string problem = ReadVideoOptions(arguments, shippedData, &options);
   if (!problem.empty()) return UsageError(problem);
   CatchStopSignals();
