@@ -127,7 +127,8 @@ TEST(AccountFile, NoFileSaysHowToMakeTheFirstAccount) {
   EXPECT_EQ(result.out, "");
   const std::string tool = std::filesystem::path(FLIGHTDESK_PATH).parent_path() / "flightdesk-accounts";
   EXPECT_EQ(result.err, "flightdesk: there is no account file " + absent +
-                            " yet; make the first account with: " + tool + " set " + absent + " 1 USER-NAME\n");
+                            " yet; make the first account with: " + tool + " set " + absent +
+                            " 1 USER-NAME\n");
 }
 
 TEST(AccountFile, RunningOutOfMemoryIsAMessage) {
