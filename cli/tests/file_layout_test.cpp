@@ -43,7 +43,8 @@ TEST(FileLayout, BuildTreeProgramsUseTheSourceDataAndTheirOwnFolder) {
   // A folder named CMakeCache.txt is no build tree.
   test::TemporaryFolder other;
   fs::create_directory(other.Path("CMakeCache.txt"));
-  EXPECT_EQ(cli::LayoutFor(fs::path(other.Path("bin")) / "capture").config, fs::path(other.Path("etc/quova")));
+  EXPECT_EQ(cli::LayoutFor(fs::path(other.Path("bin")) / "capture").config,
+            fs::path(other.Path("etc/quova")));
 }
 
 TEST(FileLayout, OwnLayoutIsThisTestsBuildTree) {
