@@ -18,8 +18,8 @@
 namespace {
 
 constexpr cli::Program Bench{
-    "bench",
-    "usage: bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [other --benchmark_ flags]\n"
+    "quova-bench",
+    "usage: quova-bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [other --benchmark_ flags]\n"
     "\n"
     "Measures copying one 800 x 600 frame (floor/memcpy_frame), clearing one and writing one\n"
     "(floor/memset_frame, floor/write_frame), one whole frame of the intro in\n"

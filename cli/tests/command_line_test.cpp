@@ -20,10 +20,11 @@ struct Tool {
 };
 
 // The tools refuse what they do not know; the programs of the demos and flightdesk ignore it.
-const Tool Tools[] = {{"make-song", MAKE_SONG_PATH},
-                      {"make-pictures", MAKE_PICTURES_PATH},
-                      {"capture", CAPTURE_PATH},
-                      {"bench", BENCH_PATH},
+// Each answers by the name it is installed under.
+const Tool Tools[] = {{"quova-make-song", MAKE_SONG_PATH},
+                      {"quova-make-pictures", MAKE_PICTURES_PATH},
+                      {"quova-capture", CAPTURE_PATH},
+                      {"quova-bench", BENCH_PATH},
                       {"flightdesk-accounts", FLIGHTDESK_ACCOUNTS_PATH}};
 const Tool Programs[] = {
     {"flightdesk", FLIGHTDESK_PATH}, {"quovaintro", QUOVAINTRO_PATH}, {"quovablobs", QUOVABLOBS_PATH}};

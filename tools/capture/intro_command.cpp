@@ -32,7 +32,7 @@ int CaptureIntro(const std::vector<std::string>& arguments) {
     intro = std::make_unique<IntroFrames>(data != read.extra.end() ? data->second
                                                                    : cli::OwnLayout().data.string());
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "capture: %s\n", failure.what());
+    std::fprintf(stderr, "quova-capture: %s\n", failure.what());
     return 1;
   }
   return RunCaptures(inTicks ? "intro" : "intro-ms", read, [&](std::int64_t number) {

@@ -72,7 +72,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
   try {
     shippedData = cli::OwnLayout().data.string();
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "capture: %s\n", failure.what());
+    std::fprintf(stderr, "quova-capture: %s\n", failure.what());
     return 1;
   }
   const std::string problem = ReadVideoOptions(arguments, shippedData, &options);
@@ -82,7 +82,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
     std::unique_ptr<VideoProgram> program =
         options.program == "intro" ? StartIntroVideo(options.dataFolder, options.fps) : StartBlobsVideo();
     if (options.program == "intro" && !program->HasSound())
-      std::fprintf(stderr, "capture: the intro's song %s did not load; the video has no sound\n",
+      std::fprintf(stderr, "quova-capture: the intro's song %s did not load; the video has no sound\n",
                    SongFile.c_str());
     if (Interrupted()) return InterruptedStatus();
     // Checked before start-up already; this catches what the permissions did not show.
@@ -95,7 +95,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
     if (!WriteVideo(options, *program, file->TemporaryPath())) return InterruptedStatus();
     file->Commit();
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "capture: %s\n", failure.what());
+    std::fprintf(stderr, "quova-capture: %s\n", failure.what());
     return 1;
   }
   return 0;

@@ -146,7 +146,7 @@ TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
        {std::vector<std::string>{"blobs", "--frames", "1..x"}, {"nothing"}}) {
     const test::ProgramResult refused = test::RunProgram({CAPTURE_PATH, wrong});
     EXPECT_EQ(refused.exitStatus, 2) << wrong[0];
-    EXPECT_EQ(refused.err.rfind("capture: ", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.rfind("quova-capture: ", 0), 0u) << refused.err;
   }
 }
 
@@ -188,7 +188,7 @@ TEST_F(Files, CaptureIntroNamesAPictureItCannotLoad) {
       test::RunProgram({CAPTURE_PATH, {"intro", "--data", directory, "--ticks", "0"}});
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.err,
-            "capture: cannot load the picture \"glim1.jpg\" (looked in " + directory + "): Is a directory\n");
+            "quova-capture: cannot load the picture \"glim1.jpg\" (looked in " + directory + "): Is a directory\n");
 }
 
 }  // namespace
