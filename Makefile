@@ -38,7 +38,7 @@ NEEDS := $(sort $(foreach goal,$(or $(MAKECMDGOALS),run),$(needs.$(goal))))
 # configuration leaves out the rest, so that `make run` on a new machine needs no test,
 # benchmark or video library; later ones only add, never take a part away.
 switch = $(if $(filter $1,$(NEEDS)),-D$2=ON,$(if $(wildcard build/CMakeCache.txt),,-D$2=OFF))
-SWITCHES = $(call switch,test,BUILD_TESTING) $(call switch,bench,QUOVA_BENCH) $(call switch,video,QUOVA_VIDEO)
+SWITCHES = $(call switch,test,BUILD_TESTING) $(call switch,bench test,QUOVA_BENCH) $(call switch,video,QUOVA_VIDEO)
 
 run: configure
 	$(BUILD) --target quovaintro
