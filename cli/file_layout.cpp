@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "platform/files/executable_path.h"
+
 namespace cli {
 
 namespace {
@@ -25,7 +27,7 @@ FileLayout LayoutFor(const std::filesystem::path& executable) {
 
 std::filesystem::path OwnExecutable() {
   std::error_code error;
-  std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  std::filesystem::path executable = files::ExecutablePath(error);
   if (error) throw std::runtime_error("cannot find the program's own file: " + error.message());
   return executable;
 }

@@ -105,7 +105,12 @@ quova_manual(flightdesk flightdesk flightdesk)
 quova_manual(flightdesk-accounts flightdesk-accounts flightdesk)
 
 # The tools, under the project's prefix.
-foreach(tool IN ITEMS capture bench make-song make-pictures)
+# The benchmark suite only when it is built (QUOVA_BENCH, always with the tests).
+set(quova_tools capture make-song make-pictures)
+if(QUOVA_BENCH)
+  list(APPEND quova_tools bench)
+endif()
+foreach(tool IN LISTS quova_tools)
   quova_install_program(${tool} tools quova-${tool})
   quova_manual(${tool} quova-${tool} tools)
 endforeach()

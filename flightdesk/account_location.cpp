@@ -1,17 +1,18 @@
 #include "flightdesk/account_location.h"
 
-#include <cstdlib>
 #include <exception>
 
 #include "cli/file_layout.h"
 #include "flightdesk/account_file.h"
+#include "platform/files/unicode_inputs.h"
 
 std::string accountFilePath() {
-  if (const char* setting = std::getenv("FLIGHTDESK_ACCOUNTS"); setting && *setting) return setting;
+  if (const auto setting = files::EnvironmentSetting("FLIGHTDESK_ACCOUNTS"); setting && !setting->empty())
+    return *setting;
   try {
     return (cli::OwnLayout().config / "accounts.conf").string();
   } catch (const std::exception& failure) {
-    throw AccountFileError("accounts.conf", 0, failure.what());
+    throw AccountFileError("the program's own path", 0, failure.what());
   }
 }
 
