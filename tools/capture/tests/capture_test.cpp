@@ -187,7 +187,9 @@ TEST_F(Files, CaptureIntroNamesAPictureItCannotLoad) {
   const test::ProgramResult run =
       test::RunProgram({CAPTURE_PATH, {"intro", "--data", directory, "--ticks", "0"}});
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.err, "quova-capture: cannot load the picture \"glim1.jpg\" (looked in " + directory +
+  // The display library names the program as it was started.
+  EXPECT_EQ(run.err, std::filesystem::path(CAPTURE_PATH).filename().string() +
+                         ": cannot load the picture \"glim1.jpg\" (looked in " + directory +
                          "): Is a directory\n");
 }
 
