@@ -53,9 +53,11 @@ std::vector<OrderChange> OpenmptOrders(const std::string& song, double seconds) 
 Stereo OpenmptPass(const std::string& song, int rate, int channel) {
   const auto module = OpenmptModule(song);
   module->set_repeat_count(0);
-  auto* interactive = static_cast<openmpt::ext::interactive*>(module->get_interface(openmpt::ext::interactive_id));
+  auto* interactive =
+      static_cast<openmpt::ext::interactive*>(module->get_interface(openmpt::ext::interactive_id));
   if (channel >= 0) {
-    for (int c = 0; c < module->get_num_channels(); ++c) interactive->set_channel_mute_status(c, c != channel);
+    for (int c = 0; c < module->get_num_channels(); ++c)
+      interactive->set_channel_mute_status(c, c != channel);
   }
   Stereo stereo;
   constexpr std::size_t Frames = 4096;

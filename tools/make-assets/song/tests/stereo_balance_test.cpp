@@ -56,7 +56,8 @@ TEST_P(MixBalance, LeftAndRightAlikeInTheSongAndEachSection) {
   const auto frameAt = [](int row) { return std::size_t(std::llround(row * song::SecondsPerRow * Rate)); };
   for (std::size_t i = 0; i < composition.sections.size(); ++i) {
     const int end = i + 1 < composition.sections.size() ? composition.sections[i + 1].row : song::SongRows;
-    EXPECT_NEAR(LeftOverRight(stereo, frameAt(composition.sections[i].row), frameAt(end)), 0.0, SectionImbalance)
+    EXPECT_NEAR(LeftOverRight(stereo, frameAt(composition.sections[i].row), frameAt(end)), 0.0,
+                SectionImbalance)
         << composition.sections[i].name;
   }
 }
