@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ namespace {
 
 using Numbers = std::vector<std::int64_t>;
 
+constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+constexpr capture::NumberLimit Unlimited{Largest, "the largest number"};
+
 TEST(NumberList, NumbersAndInclusiveRangesInTheOrderGiven) {
   const struct {
     const char* text;
@@ -31,26 +35,44 @@ TEST(NumberList, NumbersAndInclusiveRangesInTheOrderGiven) {
       {"0,200,750..753", {0, 200, 750, 751, 752, 753}},
       {"5..5,3,3", {5, 3, 3}},
       {"1500,0", {1500, 0}},
+      // A range that ends at the largest number stops there.
+      {"9223372036854775807", {Largest}},
+      {"9223372036854775806..9223372036854775807", {Largest - 1, Largest}},
   };
   for (const auto& c : cases) {
     Numbers numbers;
-    EXPECT_EQ(capture::ParseNumberList(c.text, &numbers), "") << c.text;
+    EXPECT_EQ(capture::ParseNumberList(c.text, Unlimited, &numbers), "") << c.text;
     EXPECT_EQ(numbers, c.expected) << c.text;
   }
 }
 
 TEST(NumberList, RejectsWhatIsNotAList) {
-  for (const char* text :
-       {"", ",", "1,", "a", "-1", "+1", "1..", "..2", "3..1", "1...3", "1 2", "0..99999999999"}) {
+  for (const char* text : {"", ",", "1,", "a", "-1", "+1", "1..", "..2", "3..1", "1...3", "1 2", "0..99999999999",
+                           "9223372036854775808", "0..9223372036854775807"}) {
     Numbers numbers;
-    EXPECT_NE(capture::ParseNumberList(text, &numbers), "") << "\"" << text << "\"";
+    EXPECT_NE(capture::ParseNumberList(text, Unlimited, &numbers), "") << "\"" << text << "\"";
   }
+}
+
+// A number past the limit is refused before anything is built, however far the list reaches.
+TEST(NumberList, RefusesNumbersPastTheLimitBeforeBuildingTheList) {
+  const capture::NumberLimit limit{100, "the last frame"};
+  for (const char* text : {"101", "0..101", "5,90..9223372036854775807", "9223372036854775807"}) {
+    Numbers numbers;
+    const std::string problem = capture::ParseNumberList(text, limit, &numbers);
+    EXPECT_NE(problem.find(" is past the last frame, 100"), std::string::npos) << text << ": " << problem;
+    EXPECT_TRUE(numbers.empty()) << text;
+  }
+  Numbers numbers;
+  EXPECT_EQ(capture::ParseNumberList("0..100", limit, &numbers), "");
+  EXPECT_EQ(numbers.size(), 101u);
 }
 
 TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   capture::Arguments read;
+  const std::vector<capture::ListOption> introLists = {{"--ticks", Unlimited}, {"--ms", Unlimited}};
   EXPECT_EQ(capture::ReadArguments({"--ticks", "1..2", "--data", "dir", "--png", "out", "--sheet", "s.png"},
-                                   {"--ticks", "--ms"}, {"--data"}, &read),
+                                   introLists, {"--data"}, &read),
             "");
   EXPECT_EQ(read.listOption, "--ticks");
   EXPECT_EQ(read.numbers, (Numbers{1, 2}));
@@ -69,7 +91,7 @@ TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   };
   for (const auto& arguments : wrong) {
     capture::Arguments ignored;
-    EXPECT_NE(capture::ReadArguments(arguments, {"--frames", "--ms"}, {}, &ignored), "")
+    EXPECT_NE(capture::ReadArguments(arguments, {{"--frames", Unlimited}, {"--ms", Unlimited}}, {}, &ignored), "")
         << arguments.size() << " arguments";
   }
 }
@@ -143,7 +165,10 @@ TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
   EXPECT_EQ(sheet.width, 8 + 3 * (320 + 8));
 
   for (const std::vector<std::string>& wrong :
-       {std::vector<std::string>{"blobs", "--frames", "1..x"}, {"nothing"}}) {
+       {std::vector<std::string>{"blobs", "--frames", "1..x"},
+        {"blobs", "--frames", "9223372036854775807"},
+        {"intro", "--ticks", "0,9223372036854775806..9223372036854775807"},
+        {"nothing"}}) {
     const test::ProgramResult refused = test::RunProgram({CAPTURE_PATH, wrong});
     EXPECT_EQ(refused.exitStatus, 2) << wrong[0];
     EXPECT_EQ(refused.err.rfind("capture: ", 0), 0u) << refused.err;
