@@ -47,8 +47,8 @@ TEST(NumberList, NumbersAndInclusiveRangesInTheOrderGiven) {
 }
 
 TEST(NumberList, RejectsWhatIsNotAList) {
-  for (const char* text : {"", ",", "1,", "a", "-1", "+1", "1..", "..2", "3..1", "1...3", "1 2", "0..99999999999",
-                           "9223372036854775808", "0..9223372036854775807"}) {
+  for (const char* text : {"", ",", "1,", "a", "-1", "+1", "1..", "..2", "3..1", "1...3", "1 2",
+                           "0..99999999999", "9223372036854775808", "0..9223372036854775807"}) {
     Numbers numbers;
     EXPECT_NE(capture::ParseNumberList(text, Unlimited, &numbers), "") << "\"" << text << "\"";
   }
@@ -91,7 +91,8 @@ TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   };
   for (const auto& arguments : wrong) {
     capture::Arguments ignored;
-    EXPECT_NE(capture::ReadArguments(arguments, {{"--frames", Unlimited}, {"--ms", Unlimited}}, {}, &ignored), "")
+    EXPECT_NE(capture::ReadArguments(arguments, {{"--frames", Unlimited}, {"--ms", Unlimited}}, {}, &ignored),
+              "")
         << arguments.size() << " arguments";
   }
 }
