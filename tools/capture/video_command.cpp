@@ -8,6 +8,7 @@
 
 #include "cli/installed.h"
 #include "display/sharp_scale.h"
+#include "platform/files/pending_file.h"
 #include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
@@ -80,7 +81,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
                    SongFile.c_str());
     if (Interrupted()) return InterruptedStatus();
     // Checked before start-up already; this catches what the permissions did not show.
-    std::optional<PendingFile> file;
+    std::optional<files::PendingFile> file;
     try {
       file.emplace(options.output);
     } catch (const std::exception& unwritable) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,6 +175,36 @@ TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
     EXPECT_EQ(refused.exitStatus, 2) << wrong[0];
     EXPECT_EQ(refused.err.rfind("capture: ", 0), 0u) << refused.err;
   }
+}
+
+// A sheet or PNG file that cannot be written whole leaves the one before it as it was:
+// here a file-size limit stops the writes (they fail, the process is not killed).
+TEST_F(Files, AFailedWriteKeepsThePreviousFile) {
+  for (const std::string option : {"--sheet", "--png"}) {
+    const std::string out = option == "--sheet" ? directory + "/sheet.png" : directory;
+    const std::string previous = directory + (option == "--sheet" ? "/sheet.png" : "/blobs-000000.png");
+    test::WriteFile(previous, "the previous file");
+    const pid_t child = test::StartChild({CAPTURE_PATH, {"blobs", "--frames", "0..4", option, out}}, [] {
+      const rlimit limit{10 * 1024, 10 * 1024};  // less than any of the files takes
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !std::freopen("/dev/null", "w", stdout)) _exit(125);
+    });
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option << ": status " << status;
+    EXPECT_TRUE(test::ReadFile(previous) == "the previous file") << option;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+      names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{std::filesystem::path(previous).filename()}) << option;
+    std::filesystem::remove(previous);
+  }
+  // Nor does the sheet replace what is not a regular file.
+  ASSERT_EQ(mkfifo((directory + "/fifo").c_str(), 0600), 0);
+  const test::ProgramResult refused =
+      test::RunProgram({CAPTURE_PATH, {"blobs", "--frames", "0", "--sheet", directory + "/fifo"}});
+  EXPECT_EQ(refused.exitStatus, 2);
+  EXPECT_EQ(refused.out, "") << "refused before any frame";
+  EXPECT_TRUE(std::filesystem::is_fifo(directory + "/fifo"));
 }
 
 // Peak resident memory of one run of the tool, in bytes; -1 when it failed.

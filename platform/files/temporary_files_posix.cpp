@@ -1,0 +1,85 @@
+// Temporaries and signals on POSIX systems.
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "platform/files/pending_file.h"
+#include "platform/files/temporary_files.h"
+
+namespace files {
+
+namespace {
+
+// Temporaries a program has open at once: the tools write one file at a time.
+struct RemovalSlot {
+  std::atomic<bool> listed{false};
+  std::string path;  // written only while not listed
+};
+std::array<RemovalSlot, 8> removals;
+
+// Every signal whose default action ends the process, but for the faults of the program
+// itself (SIGSEGV and the like), which the sanitizers report.
+constexpr int EndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGPIPE, SIGALRM, SIGUSR1,
+                                 SIGUSR2, SIGABRT, SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR};
+
+void RemoveAndEnd(int signal) {
+  for (const RemovalSlot& slot : removals) {
+    if (slot.listed.load()) unlink(slot.path.c_str());  // unlink is async-signal-safe
+  }
+  // The handler was reset on entry (SA_RESETHAND): the signal, blocked until the handler
+  // returns, then ends the process as it would have.
+  raise(signal);
+}
+
+void RemoveOn(int signal) {
+  struct sigaction current {};
+  if (sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL) return;
+  struct sigaction action {};
+  action.sa_handler = RemoveAndEnd;
+  action.sa_flags = SA_RESETHAND;
+  sigfillset(&action.sa_mask);
+  sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
+
+void RemoveTemporariesOnSignals() {
+  for (int signal : EndingSignals) RemoveOn(signal);
+  for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) RemoveOn(signal);
+  std::signal(SIGXFSZ, SIG_IGN);
+}
+
+std::string CreateTemporary(const std::string& pattern) {
+  std::vector<char> name(pattern.begin(), pattern.end());
+  name.push_back('\0');
+  const int file = mkstemp(name.data());
+  if (file < 0) return "";
+  // mkstemp makes the file private; the finished one gets the usual permissions.
+  const mode_t mask = umask(0);
+  umask(mask);
+  fchmod(file, 0666 & ~mask);
+  close(file);
+  return name.data();
+}
+
+int ListForRemoval(const std::string& path) {
+  for (std::size_t i = 0; i < removals.size(); ++i) {
+    RemovalSlot& slot = removals[i];
+    if (slot.listed.load()) continue;
+    slot.path = path;
+    slot.listed.store(true);
+    return int(i);
+  }
+  return -1;
+}
+
+void Unlist(int slot) {
+  if (slot >= 0) removals[std::size_t(slot)].listed.store(false);
+}
+
+}  // namespace files
