@@ -1,4 +1,6 @@
 // Temporaries and signals on POSIX systems.
+#include "platform/files/temporary_files.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "platform/files/pending_file.h"
-#include "platform/files/temporary_files.h"
 
 namespace files {
 
