@@ -85,8 +85,9 @@ PendingFile::~PendingFile() {
 }
 
 void PendingFile::Commit() {
-  if (std::rename(temporary_.c_str(), path_.c_str()) != 0)
-    throw std::runtime_error("cannot write " + path_ + ": " + std::strerror(errno));
+  std::error_code error;
+  fs::rename(temporary_, path_, error);  // replaces an existing file on every platform
+  if (error) throw std::runtime_error("cannot write " + path_ + ": " + error.message());
   committed_ = true;
 }
 

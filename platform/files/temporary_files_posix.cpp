@@ -4,8 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <atomic>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -16,21 +14,14 @@ namespace files {
 
 namespace {
 
-// Temporaries a program has open at once: the tools write one file at a time.
-struct RemovalSlot {
-  std::atomic<bool> listed{false};
-  std::string path;  // written only while not listed
-};
-std::array<RemovalSlot, 8> removals;
-
 // Every signal whose default action ends the process, but for the faults of the program
 // itself (SIGSEGV and the like), which the sanitizers report.
 constexpr int EndingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGPIPE, SIGALRM, SIGUSR1,
                                  SIGUSR2, SIGABRT, SIGVTALRM, SIGPROF, SIGXCPU, SIGPOLL, SIGPWR};
 
 void RemoveAndEnd(int signal) {
-  for (const RemovalSlot& slot : removals) {
-    if (slot.listed.load()) unlink(slot.path.c_str());  // unlink is async-signal-safe
+  for (int slot = 0; slot < RemovalSlots; ++slot) {
+    if (const char* path = ListedPath(slot)) unlink(path);  // unlink is async-signal-safe
   }
   // The handler was reset on entry (SA_RESETHAND): the signal, blocked until the handler
   // returns, then ends the process as it would have.
@@ -66,21 +57,6 @@ std::string CreateTemporary(const std::string& pattern) {
   fchmod(file, 0666 & ~mask);
   close(file);
   return name.data();
-}
-
-int ListForRemoval(const std::string& path) {
-  for (std::size_t i = 0; i < removals.size(); ++i) {
-    RemovalSlot& slot = removals[i];
-    if (slot.listed.load()) continue;
-    slot.path = path;
-    slot.listed.store(true);
-    return int(i);
-  }
-  return -1;
-}
-
-void Unlist(int slot) {
-  if (slot >= 0) removals[std::size_t(slot)].listed.store(false);
 }
 
 }  // namespace files
