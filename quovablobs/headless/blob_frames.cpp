@@ -4,18 +4,14 @@
 #include <utility>
 
 #include "display/headless.h"
+#include "headless/start.h"
 #include "quovablobs/blobs.h"
-#include "testing/headless.h"
 
 namespace quovablobs {
 
 void StartHeadless(std::function<void(int frame, const IDirectDrawSurface7& backBuffer)> onFrame) {
-  test::StartHeadless(std::move(onFrame));
-  MainWnd = nullptr;
-  Gfx = nullptr;
-  WorkSurf = nullptr;
-  RunState = 0;
-  FrameCount = 0;
+  headless::StartLayers(std::move(onFrame));
+  ResetBlobsState();
 }
 
 BlobFrames::BlobFrames() {

@@ -11,6 +11,8 @@
 #include "quovaintro/render3d/span_fill.h"
 #include "quovaintro/render3d/triangle_fill_avx2.h"
 
+namespace render3d {
+
 namespace {
 
 constexpr std::int64_t RightLimit = ScreenColumns;  // edge x values are clamped to 0..RightLimit
@@ -113,3 +115,5 @@ void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, 
   }
   FillRows(first, last, window, spanMinX, spanMaxX, triangle.colour, bits, pitch);
 }
+
+}  // namespace render3d
