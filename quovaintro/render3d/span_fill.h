@@ -7,6 +7,7 @@
 
 #include "quovaintro/render3d/triangle_fill.h"
 
+namespace render3d {
 namespace {
 
 // Pixels [from, to) of a row in the colour, from < to. Spans are short and of every length,
@@ -45,3 +46,4 @@ inline void FillRows(std::int64_t first, std::int64_t last, const ScreenWindow& 
 }
 
 }  // namespace
+}  // namespace render3d

@@ -6,6 +6,10 @@
 
 #include "quovaintro/render3d/triangle_fill.h"
 
+namespace render3d {
+
 void FillRowsAvx2(std::int64_t first, std::int64_t last, const ScreenWindow& window,
                   const std::int32_t* spanMinX, const std::int32_t* spanMaxX, std::uint32_t colour,
                   std::uint8_t* bits, std::int32_t pitch);
+
+}  // namespace render3d
