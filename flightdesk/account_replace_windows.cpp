@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -11,6 +12,11 @@
 namespace {
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Windows refuses to rename over a file that anyone has open, even one opened to share it:
+// readers (flightdesk starting, another change reading before it waits for the lock) hold it
+// for milliseconds, so the replace is tried again for this long before it counts as refused.
+constexpr std::chrono::milliseconds ReplacePatience{2000};
 
 // `what` is a literal and `path` an existing string, so that nothing runs between the failed
 // call and GetLastError.
@@ -157,10 +163,16 @@ void replaceFileAtomically(const std::string& path, const std::string& text) {
   }
   CloseHandle(handle);
   // One rename, written through before it returns: the old file stays whole until then.
-  if (!MoveFileExW(wideTemporary.c_str(), files::Widened(path).c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const std::wstring widePath = files::Widened(path);
+  const auto deadline = std::chrono::steady_clock::now() + ReplacePatience;
+  while (!MoveFileExW(wideTemporary.c_str(), widePath.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD error = GetLastError();
-    DeleteFileW(wideTemporary.c_str());
-    fail(path, "cannot replace", error);
+    const bool heldOpen = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!heldOpen || std::chrono::steady_clock::now() >= deadline) {
+      DeleteFileW(wideTemporary.c_str());
+      fail(path, "cannot replace", error);
+    }
+    Sleep(10);
   }
 }
