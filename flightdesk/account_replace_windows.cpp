@@ -125,16 +125,17 @@ std::string resolveLinks(const std::string& path) {
 
 FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patience) {
   const std::string folder = folderOf(path);
-  const HANDLE mutex = CreateMutexW(nullptr, FALSE, lockName(folder).c_str());
-  if (!mutex) fail(folder, "cannot lock the folder");
-  // A change that ended without releasing it (WAIT_ABANDONED) left the old file whole.
-  const DWORD waited = WaitForSingleObject(mutex, static_cast<DWORD>(patience.count()));
-  if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
-    held = reinterpret_cast<std::intptr_t>(mutex);
+  // A semaphore of one, not a mutex: a mutex lets the thread that holds it take it again,
+  // where the lock must keep out every other holder, as a folder's lock does.
+  const HANDLE semaphore = CreateSemaphoreW(nullptr, 1, 1, lockName(folder).c_str());
+  if (!semaphore) fail(folder, "cannot lock the folder");
+  const DWORD waited = WaitForSingleObject(semaphore, static_cast<DWORD>(patience.count()));
+  if (waited == WAIT_OBJECT_0) {
+    held = reinterpret_cast<std::intptr_t>(semaphore);
     return;
   }
   const DWORD error = GetLastError();
-  CloseHandle(mutex);
+  CloseHandle(semaphore);
   if (waited == WAIT_TIMEOUT)
     throw std::runtime_error(folder +
                              ": another change to its accounts still holds the folder's lock after " +
@@ -143,9 +144,9 @@ FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patien
 }
 
 FolderLock::~FolderLock() {
-  const auto mutex = reinterpret_cast<HANDLE>(held);
-  ReleaseMutex(mutex);
-  CloseHandle(mutex);
+  const auto semaphore = reinterpret_cast<HANDLE>(held);
+  ReleaseSemaphore(semaphore, 1, nullptr);
+  CloseHandle(semaphore);
 }
 
 void replaceFileAtomically(const std::string& path, const std::string& text) {

@@ -81,6 +81,13 @@ TEST(AccountTool, SymbolicLinkKeepsPointingAtTheChangedFile) {
   EXPECT_EQ(accountCount(folder.Path("real/new.conf")), 1u);
 }
 
+TEST(AccountTool, NewFileIsReadableByItsOwnerOnly) {
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
+  ASSERT_EQ(setCheap(file, "7", "agent", "pw\n").exitStatus, 0);
+  EXPECT_EQ(statOf(file).st_mode & 07777, 0600u);
+}
+
 TEST(AccountTool, ChangedFileKeepsOwnerGroupAndMode) {
   if (geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
   test::TemporaryFolder folder;
