@@ -15,7 +15,7 @@ TEST(Transcript, LostOutputIsAnError) {
   const test::ProgramResult result = test::RunProgram(
       {"/bin/sh", {"-c", "exec \"$0\" >/dev/full", FLIGHTDESK_PATH}, {{"FLIGHTDESK_ACCOUNTS", accounts}}},
       "\nlindqar\nbram\n3\n");
-  EXPECT_EQ(result.err, "flightdesk: some of the output was lost: cannot write to standard output\n");
+  EXPECT_EQ(result.err, "flightdesk: write error on standard output\n");
   EXPECT_EQ(result.exitStatus, 1);
 }
 
@@ -29,9 +29,7 @@ TEST(AccountTool, LostOutputIsAnError) {
     std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" >/dev/full", ACCOUNTS_TOOL_PATH};
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
     const test::ProgramResult result = test::RunProgram({"/bin/sh", shellArgs}, "pw\n");
-    EXPECT_EQ(result.err,
-              "flightdesk-accounts: some of the output was lost: cannot write to standard output: No space "
-              "left on device\n");
+    EXPECT_EQ(result.err, "flightdesk-accounts: write error on standard output: No space left on device\n");
     EXPECT_EQ(result.exitStatus, 1);
   }
   EXPECT_EQ(accountCount(file), deliveredAccounts.size() + 1);
