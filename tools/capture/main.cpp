@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
 
@@ -52,6 +53,7 @@ constexpr cli::Program Capture{
 int main(int argc, char** argv) {
   if (auto answered = cli::AnswerHelpOrVersion(Capture, argc, argv)) return *answered;
   if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro, blobs or video");
+  files::RemoveTemporariesOnSignals();
   std::string name = argv[1];
   for (const auto& subcommand : subcommands) {
     if (name == subcommand.name) return subcommand.run(std::vector<std::string>(argv + 2, argv + argc));

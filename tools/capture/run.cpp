@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "display/frame_hash.h"
+#include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 
 namespace capture {
@@ -35,6 +36,11 @@ int Failure(const std::string& message) {
 
 int RunCaptures(const std::string& prefix, const Arguments& arguments,
                 const std::function<Image(std::int64_t number)>& render) {
+  if (!arguments.sheetFile.empty()) {
+    std::string target;
+    const std::string problem = files::ResolveOutput(arguments.sheetFile, &target);
+    if (!problem.empty()) return UsageError("--sheet " + problem);
+  }
   if (!arguments.pngDirectory.empty()) {
     std::error_code error;
     std::filesystem::create_directories(arguments.pngDirectory, error);
