@@ -30,12 +30,9 @@ constexpr cli::Program Capture{
     "the intro's song mixed in step.\n"
     "\n"
     "  --data DIR     the folder with the intro's pictures and song (default: the shipped data,\n"
-    "                 installed in share/quova beside the program's bin folder)
-"
-    "  --ticks LIST   the intro's ticks, 20 per second, in the order given; the word phases
-"
-    "                 in LIST stands for a tick inside each phase, in timeline order
-"
+    "                 installed in share/quova beside the program's bin folder)\n"
+    "  --ticks LIST   the intro's ticks, 20 per second, in the order given; the word phases\n"
+    "                 in LIST stands for a tick inside each phase, in timeline order\n"
     "  --ms LIST      instead of ticks, clock readings in milliseconds after the intro's start\n"
     "  --frames LIST  the metaball program's frame numbers\n"
     "  --png DIR      also write each frame as DIR/intro-NNNNNN.png or DIR/blobs-NNNNNN.png\n"
