@@ -14,6 +14,7 @@
 
 #include "bench/colour.h"
 #include "cli/command_line.h"
+#include "cli/standard_output.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ constexpr cli::Program Bench{
     "  -h, --help                     this text\n"
     "  --version                      the version\n"
     "\n"
-    "Exit status: 0 measured, 2 wrong use.\n"};
+    "Exit status: 0 measured, 1 the figures could not be written, 2 wrong use.\n"};
 
 benchmark::ConsoleReporter::OutputOptions ChooseOutput() {
   const bool colour =
@@ -101,5 +102,5 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return cli::FinishStandardOutput("bench") ? 0 : 1;
 }
