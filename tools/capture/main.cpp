@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/standard_output.h"
 #include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
@@ -61,7 +62,9 @@ int main(int argc, char** argv) {
   files::RemoveTemporariesOnSignals();
   std::string name = argv[1];
   for (const auto& subcommand : subcommands) {
-    if (name == subcommand.name) return subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
+    if (name != subcommand.name) continue;
+    const int status = subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
+    return cli::FinishStandardOutput("capture") || status != 0 ? status : 1;
   }
   return cli::RefuseCommandLine(Capture, "\"" + name + "\" is neither intro, blobs nor video");
 }

@@ -50,7 +50,8 @@ int RunCaptures(const std::string& prefix, const Arguments& arguments,
   for (std::int64_t number : arguments.numbers) {
     Image image = render(number);
     std::printf("%" PRId64 " %016" PRIx64 "\n", number, HashOf(image));
-    std::fflush(stdout);
+    // A standard output that takes nothing ends the run; main says so when it closes it.
+    if (std::fflush(stdout) != 0) return 1;
     if (!arguments.pngDirectory.empty()) {
       std::string problem = WritePng(arguments.pngDirectory + "/" + PngName(prefix, number), image);
       if (!problem.empty()) return Failure(problem);
