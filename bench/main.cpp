@@ -104,5 +104,5 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return cli::FinishStandardOutput("bench") ? 0 : 1;
+  return cli::FinishStandardOutput("quova-bench") ? 0 : 1;
 }

@@ -21,8 +21,10 @@ constexpr cli::Program Capture{
     "quova-capture",
     "usage: quova-capture intro [--data DIR] (--ticks LIST | --ms LIST) [--png DIR] [--sheet FILE]\n"
     "       quova-capture blobs --frames LIST [--png DIR] [--sheet FILE]\n"
-    "       quova-capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless] [--size WxH] OUT\n"
-    "       quova-capture video blobs [--fps N] [--seconds S] [--lossless] [--size WxH] OUT\n"
+    "       quova-capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless]\n"
+    "                                 [--preset NAME] [--crf N] [--size WxH] OUT\n"
+    "       quova-capture video blobs [--fps N] [--seconds S] [--lossless] [--preset NAME] [--crf N]\n"
+    "                                 [--size WxH] OUT\n"
     "\n"
     "Renders chosen frames of a demo without a window or sound and prints one line per\n"
     "frame: its tick (intro) or frame number (blobs) and a 64-bit FNV-1a hash of its pixels.\n"
@@ -41,7 +43,11 @@ constexpr cli::Program Capture{
     "  --seconds S    video length (default: the intro through its first scroller pass,\n"
     "                 105 s; 20 s of the blobs)\n"
     "  --lossless     FFV1 and FLAC in Matroska, frames exactly as drawn (default: H.264,\n"
-    "                 yuv420p BT.709, CRF 18, and AAC in MP4)\n"
+    "                 yuv420p BT.709, and AAC in MP4)\n"
+    "  --preset NAME  H.264's speed against size, x264's presets from the fastest: ultrafast,\n"
+    "                 superfast, veryfast, faster, fast, medium (default), slow, slower,\n"
+    "                 veryslow, placebo\n"
+    "  --crf N        H.264's quality, 0 (best) to 51 (default 18); neither goes with --lossless\n"
     "  --size WxH     scale sharp to WxH, aspect kept, black bars (default: the demo's own)\n"
     "  -h, --help     this text\n"
     "  --version      the version\n"
@@ -59,7 +65,7 @@ int main(int argc, char** argv) {
   for (const auto& subcommand : subcommands) {
     if (name != subcommand.name) continue;
     const int status = subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
-    return cli::FinishStandardOutput("capture") || status != 0 ? status : 1;
+    return cli::FinishStandardOutput("quova-capture") || status != 0 ? status : 1;
   }
   return cli::RefuseCommandLine(Capture, "\"" + name + "\" is neither intro, blobs nor video");
 }

@@ -73,5 +73,5 @@ int main(int argc, char** argv) {
                  expected);
     return 1;
   }
-  return cli::FinishStandardOutput("make-song") ? 0 : 1;
+  return cli::FinishStandardOutput("quova-make-song") ? 0 : 1;
 }
