@@ -41,7 +41,7 @@ bool ReadMonitor(const char* text, int* monitor) {
 }
 
 constexpr std::array<Setting, 5> Table = {{
-    {"VORNGFX_WINDOWED", "0|1", "0", "1: a resizable window of the display's size instead of full screen",
+    {"VORNGFX_WINDOWED", "0|1", "0", "1: a resizable window of the frame's size instead of full screen",
      [](const char* text, Settings* s) { return ReadSwitch(text, &s->windowed); }},
     {"VORNGFX_FILTER", "sharp|nearest|linear", "sharp",
      "how the frame is enlarged: square crisp pixels, unfiltered, or smooth",
@@ -67,6 +67,14 @@ std::string ReadSettings(const std::function<const char*(const char*)>& lookup, 
            setting.name + "=" + setting.values + ", " + setting.help;
   }
   return "";
+}
+
+std::string MonitorProblem(const Settings& settings, int monitors) {
+  if (settings.monitor < monitors) return "";
+  const std::string asked = "VORNGFX_DISPLAY=" + std::to_string(settings.monitor) + ": ";
+  if (monitors <= 0) return asked + "the screen reports no monitor";
+  if (monitors == 1) return asked + "there is only one monitor, number 0";
+  return asked + "there are only " + std::to_string(monitors) + " monitors, counted from 0";
 }
 
 std::string SettingsHelp() {

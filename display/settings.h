@@ -34,6 +34,9 @@ std::span<const Setting> AllSettings();
 // Returns an empty string, or a message naming the variable whose value is not known.
 std::string ReadSettings(const std::function<const char*(const char*)>& lookup, Settings* settings);
 
+// Empty when the monitor the settings name is one of `monitors`; otherwise why not.
+std::string MonitorProblem(const Settings& settings, int monitors);
+
 // The settings as --help lists them, under a heading.
 std::string SettingsHelp();
 
