@@ -91,9 +91,9 @@ TEST(CommandLine, OutputThatIsLostIsAWriteError) {
     for (const char* option : {" --help", " --version"})
       runs.push_back({tool.name, tool.path + std::string(option)});
   }
-  runs.push_back({"capture", CAPTURE_PATH " blobs --frames 0..20"});
-  runs.push_back({"bench", BENCH_PATH " --benchmark_filter=floor/memcpy --benchmark_min_time=0.01"});
-  runs.push_back({"make-song", MAKE_SONG_PATH " quova.mod"});
+  runs.push_back({"quova-capture", CAPTURE_PATH " blobs --frames 0..20"});
+  runs.push_back({"quova-bench", BENCH_PATH " --benchmark_filter=floor/memcpy --benchmark_min_time=0.01"});
+  runs.push_back({"quova-make-song", MAKE_SONG_PATH " quova.mod"});
   for (const auto& [name, command] : runs) {
     const Result result = RunInEmptyFolder(command + " >/dev/full");
     EXPECT_EQ(result.status, 1) << command;
