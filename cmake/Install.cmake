@@ -136,3 +136,9 @@ foreach(component IN ITEMS demos flightdesk tools)
 endforeach()
 
 include(cmake/Packages.cmake)
+
+if(BUILD_TESTING)
+  add_test(NAME install.two_prefixes
+           COMMAND ${CMAKE_SOURCE_DIR}/install/tests/two_prefixes.sh ${CMAKE_BINARY_DIR}
+                   ${CMAKE_BINARY_DIR}/install-test)
+endif()
