@@ -19,6 +19,7 @@ extern "C" {
 #include "tools/capture/ordered_worker.h"
 #include "tools/capture/video_sound.h"
 #include "tools/capture/worker_pool.h"
+#include "tools/capture/x264_limits.h"
 
 namespace capture {
 
@@ -129,6 +130,10 @@ struct VideoEncoder::Files {
       c->color_range = AVCOL_RANGE_MPEG;
       av_dict_set(&options, "crf", std::to_string(format.crf).c_str(), 0);
       av_dict_set(&options, "preset", format.preset.c_str(), 0);
+      const X264Limits limits = X264LimitsFor(format.width, format.height, format.preset);
+      if (limits.threads > 0) c->thread_count = limits.threads;
+      if (limits.lookahead >= 0)
+        av_dict_set(&options, "x264-params", ("rc-lookahead=" + std::to_string(limits.lookahead)).c_str(), 0);
     }
     OpenTrack(&video, "video", &options);
     av_dict_free(&options);
