@@ -3,11 +3,12 @@
 #include <iostream>
 #include <new>
 
+#include "cli/standard_output.h"
 #include "flightdesk/account_file.h"
+#include "flightdesk/account_match.h"
 #include "flightdesk/console_reads.h"
 #include "flightdesk/dialogue.h"
 #include "flightdesk/password_hash.h"
-#include "flightdesk/standard_output.h"
 #include "flightdesk/tables.h"
 
 void runDialogue() {
@@ -43,9 +44,13 @@ int runFlightdesk() {
   } catch (const InputEnded&) {
     // Standard input is closed: nothing more can be asked.
   } catch (const std::bad_alloc&) {
-    finishStandardOutput("flightdesk");
+    cli::FinishStandardOutput("flightdesk");
     std::cerr << "flightdesk: not enough memory\n";
     return 1;
+  } catch (const PasswordMemoryError& error) {
+    cli::FinishStandardOutput("flightdesk");
+    std::cerr << "flightdesk: " << error.what() << '\n';
+    return 1;
   }
-  return finishStandardOutput("flightdesk") ? 0 : 1;
+  return cli::FinishStandardOutput("flightdesk") ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/standard_output.h"
+#include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
 
@@ -19,8 +21,10 @@ constexpr cli::Program Capture{
     "capture",
     "usage: capture intro [--data DIR] (--ticks LIST | --ms LIST) [--png DIR] [--sheet FILE]\n"
     "       capture blobs --frames LIST [--png DIR] [--sheet FILE]\n"
-    "       capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless] [--size WxH] OUT\n"
-    "       capture video blobs [--fps N] [--seconds S] [--lossless] [--size WxH] OUT\n"
+    "       capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless]\n"
+    "                           [--preset NAME] [--crf N] [--size WxH] OUT\n"
+    "       capture video blobs [--fps N] [--seconds S] [--lossless] [--preset NAME] [--crf N]\n"
+    "                           [--size WxH] OUT\n"
     "\n"
     "Renders chosen frames of a demo without a window or sound and prints one line per\n"
     "frame: its tick (intro) or frame number (blobs) and a 64-bit FNV-1a hash of its pixels.\n"
@@ -29,7 +33,8 @@ constexpr cli::Program Capture{
     "\n"
     "  --data DIR     the folder with the intro's pictures and song (default: the shipped data,\n"
     "                 installed in /usr/share/quova by the package)\n"
-    "  --ticks LIST   the intro's ticks, 20 per second, in the order given\n"
+    "  --ticks LIST   the intro's ticks, 20 per second, in the order given; the word phases\n"
+    "                 in LIST stands for a tick inside each phase, in timeline order\n"
     "  --ms LIST      instead of ticks, clock readings in milliseconds after the intro's start\n"
     "  --frames LIST  the metaball program's frame numbers\n"
     "  --png DIR      also write each frame as DIR/intro-NNNNNN.png or DIR/blobs-NNNNNN.png\n"
@@ -38,7 +43,11 @@ constexpr cli::Program Capture{
     "  --seconds S    video length (default: the intro through its first scroller pass,\n"
     "                 105 s; 20 s of the blobs)\n"
     "  --lossless     FFV1 and FLAC in Matroska, frames exactly as drawn (default: H.264,\n"
-    "                 yuv420p BT.709, CRF 18, and AAC in MP4)\n"
+    "                 yuv420p BT.709, and AAC in MP4)\n"
+    "  --preset NAME  H.264's speed against size, x264's presets from the fastest: ultrafast,\n"
+    "                 superfast, veryfast, faster, fast, medium (default), slow, slower,\n"
+    "                 veryslow, placebo\n"
+    "  --crf N        H.264's quality, 0 (best) to 51 (default 18); neither goes with --lossless\n"
     "  --size WxH     scale sharp to WxH, aspect kept, black bars (default: the demo's own)\n"
     "  -h, --help     this text\n"
     "  --version      the version\n"
@@ -51,9 +60,12 @@ constexpr cli::Program Capture{
 int main(int argc, char** argv) {
   if (auto answered = cli::AnswerHelpOrVersion(Capture, argc, argv)) return *answered;
   if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro, blobs or video");
+  files::RemoveTemporariesOnSignals();
   std::string name = argv[1];
   for (const auto& subcommand : subcommands) {
-    if (name == subcommand.name) return subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
+    if (name != subcommand.name) continue;
+    const int status = subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
+    return cli::FinishStandardOutput("capture") || status != 0 ? status : 1;
   }
   return cli::RefuseCommandLine(Capture, "\"" + name + "\" is neither intro, blobs nor video");
 }

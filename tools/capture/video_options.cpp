@@ -2,10 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+
+#include "platform/files/pending_file.h"
 
 namespace capture {
 
@@ -39,16 +43,25 @@ std::string CheckSize(const std::string& text, bool evenSides, VideoOptions* opt
   return "";
 }
 
-// OUT's folder must exist and take new files, and OUT must not be a folder itself.
-std::string CheckWritable(const std::string& output) {
+// OUT must be a regular file or none yet (a link to one is written through), and its
+// folder must exist and take new files. Turns *output into the file that will be written.
+std::string CheckWritable(std::string* output) {
+  const std::string named = *output;
+  const std::string problem = files::ResolveOutput(named, output);
+  if (!problem.empty()) return "OUT " + problem;
   std::error_code error;
-  if (fs::is_directory(output, error)) return "OUT \"" + output + "\" is a folder";
-  const fs::path folder = fs::path(output).parent_path();
+  const fs::path folder = fs::path(*output).parent_path();
   if (!fs::is_directory(folder, error))
-    return "cannot write \"" + output + "\": no folder " + folder.string();
+    return "cannot write \"" + *output + "\": no folder " + folder.string();
   if (access(folder.c_str(), W_OK | X_OK) != 0)
-    return "cannot write \"" + output + "\": the folder " + folder.string() + " is not writable";
+    return "cannot write \"" + *output + "\": the folder " + folder.string() + " is not writable";
   return "";
+}
+
+std::string PresetNames() {
+  std::string names;
+  for (const char* name : H264Presets) names += std::string(names.empty() ? "" : ", ") + name;
+  return names;
 }
 
 }  // namespace
@@ -62,6 +75,7 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
   options->dataFolder = shippedData;
   std::string seconds;
   std::string size;
+  std::string h264Setting;  // the last of --preset and --crf given
   std::vector<std::string> outputs;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -70,7 +84,7 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
       continue;
     }
     const bool takesValue = argument == "--fps" || argument == "--seconds" || argument == "--size" ||
-                            (intro && argument == "--data");
+                            argument == "--preset" || argument == "--crf" || (intro && argument == "--data");
     if (!takesValue) {
       if (argument.size() > 1 && argument[0] == '-')
         return "video " + options->program + ": unknown option \"" + argument + "\"";
@@ -87,11 +101,22 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
       seconds = value;
     } else if (argument == "--size") {
       size = value;
+    } else if (argument == "--preset") {
+      if (std::find(std::begin(H264Presets), std::end(H264Presets), value) == std::end(H264Presets))
+        return "--preset: \"" + value + "\" is none of x264's presets, " + PresetNames();
+      options->preset = value;
+      h264Setting = argument;
+    } else if (argument == "--crf") {
+      if (!ReadWhole(value, &options->crf) || options->crf > MaxCrf)
+        return "--crf: \"" + value + "\" is not a whole number from 0 to " + std::to_string(MaxCrf);
+      h264Setting = argument;
     } else {
       options->dataFolder = value;
     }
   }
 
+  if (options->lossless && !h264Setting.empty())
+    return h264Setting + " sets the H.264 encoder, which --lossless does not use";
   double length = intro ? IntroSeconds : BlobsSeconds;
   if (!seconds.empty() && (!ReadDecimal(seconds, &length) || length <= 0 || length > MaxSeconds))
     return "--seconds: \"" + seconds + "\" is not a number of seconds above 0 and up to " +
@@ -112,7 +137,7 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
                            : "video: give one OUT, not " + std::to_string(outputs.size());
   options->output = fs::absolute(outputs[0], error).lexically_normal();
   if (error) return "cannot write \"" + outputs[0] + "\": " + error.message();
-  return CheckWritable(options->output);
+  return CheckWritable(&options->output);
 }
 
 }  // namespace capture
