@@ -8,7 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "cli/installed.h"
+#include "cli/file_layout.h"
 #include "platform/files/pending_file.h"
 #include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
@@ -62,13 +62,13 @@ bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::s
   return !Interrupted();
 }
 
-// "capture: wrote FILE: MP4, H.264 and AAC, 105.00 s, 23.4 MB" on standard error.
+// "quova-capture: wrote FILE: MP4, H.264 and AAC, 105.00 s, 23.4 MB" on standard error.
 void ReportWritten(const VideoOptions& options, bool sound) {
   const VideoContainer& container = *options.container;
   std::error_code error;
   const double bytes = double(std::filesystem::file_size(options.output, error));
   const bool large = bytes >= 1e6;
-  std::fprintf(stderr, "capture: wrote %s: %s, %s%s%s, %.2f s, %.1f %s\n", options.output.c_str(),
+  std::fprintf(stderr, "quova-capture: wrote %s: %s, %s%s%s, %.2f s, %.1f %s\n", options.output.c_str(),
                container.name, DisplayName(container.video), sound ? " and " : ", no sound",
                sound ? DisplayName(container.sound) : "", double(options.frames) / options.fps,
                large ? bytes / 1e6 : bytes / 1e3, large ? "MB" : "kB");
@@ -78,7 +78,13 @@ void ReportWritten(const VideoOptions& options, bool sound) {
 
 int CaptureVideo(const std::vector<std::string>& arguments) {
   VideoOptions options;
-  const std::string shippedData = cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR;
+  std::string shippedData;
+  try {
+    shippedData = cli::OwnLayout().data.string();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "quova-capture: %s\n", failure.what());
+    return 1;
+  }
   const std::string problem = ReadVideoOptions(arguments, shippedData, &options);
   if (!problem.empty()) return UsageError(problem);
   CatchStopSignals();
@@ -86,7 +92,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
     std::unique_ptr<VideoProgram> program =
         options.program == "intro" ? StartIntroVideo(options.dataFolder, options.fps) : StartBlobsVideo();
     if (options.program == "intro" && !program->HasSound())
-      std::fprintf(stderr, "capture: the intro's song %s did not load; the video has no sound\n",
+      std::fprintf(stderr, "quova-capture: the intro's song %s did not load; the video has no sound\n",
                    SongFile.c_str());
     if (Interrupted()) return InterruptedStatus();
     // Checked before start-up already; this catches what the permissions did not show.
@@ -100,7 +106,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
     file->Commit();
     ReportWritten(options, program->HasSound());
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "capture: %s\n", failure.what());
+    std::fprintf(stderr, "quova-capture: %s\n", failure.what());
     return 1;
   }
   return 0;

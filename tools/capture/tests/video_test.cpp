@@ -86,7 +86,7 @@ TEST_F(Video, LosslessIntroIsCapturesFramesAtTheSameClocksAndTheSongsMix) {
                                           " --seconds " + std::to_string(IntroSeconds) + " " + file);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
   // No progress bar when standard error is not a terminal: only the line on what was written.
-  EXPECT_EQ(run.err.rfind("capture: wrote " + file + ": Matroska, FFV1 and FLAC, 40.00 s, ", 0), 0u)
+  EXPECT_EQ(run.err.rfind("quova-capture: wrote " + file + ": Matroska, FFV1 and FLAC, 40.00 s, ", 0), 0u)
       << run.err;
   EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   const capture_test::Decoded decoded = DecodeVideo(file);
@@ -188,7 +188,7 @@ TEST_F(Video, TheFilesStreamsAreWhatAPlayerExpects) {
     // Square pixels, so the display aspect is the frame's; every track is a default one.
     EXPECT_EQ(facts.video.pixelAspect, "1:1");
     EXPECT_TRUE(facts.video.isDefault);
-    EXPECT_EQ(run.err.rfind("capture: wrote " + file + ": ", 0), 0u) << run.err;
+    EXPECT_EQ(run.err.rfind("quova-capture: wrote " + file + ": ", 0), 0u) << run.err;
     ASSERT_EQ(facts.hasSound, c.soundCodec != nullptr);
     if (c.soundCodec == nullptr) continue;
     EXPECT_EQ(facts.sound.codec, c.soundCodec);
@@ -264,7 +264,7 @@ TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
     const test::ProgramResult run = Capture(arguments);
     EXPECT_EQ(run.exitStatus, 2) << arguments;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << ":\n" << run.err;
-    EXPECT_EQ(run.err.rfind("capture: ", 0), 0u) << arguments << ":\n" << run.err;
+    EXPECT_EQ(run.err.rfind("quova-capture: ", 0), 0u) << arguments << ":\n" << run.err;
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{}) << arguments;
   }
 }
