@@ -128,11 +128,19 @@ foreach(component IN ITEMS demos flightdesk tools)
   install(FILES install/debian/copyright ${generated}/${PACKAGE}/changelog.Debian.gz
                 ${generated}/${PACKAGE}/NEWS.md.gz
           DESTINATION ${quova_doc}/${PACKAGE} COMPONENT ${component})
-  # These packages are built from the project's own tree and not uploaded to Debian's
-  # archive, so their first release closes no "intent to package" bug.
-  file(WRITE ${generated}/${PACKAGE}/lintian-overrides "${PACKAGE}: initial-upload-closes-no-bugs\n")
-  install(FILES ${generated}/${PACKAGE}/lintian-overrides DESTINATION share/lintian/overrides
-          RENAME ${PACKAGE} COMPONENT ${component})
+  # For the packages (prefix /usr) only: they are built from the project's own tree and not
+  # uploaded to Debian's archive, so their first release closes no "intent to package" bug.
+  if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+    file(WRITE ${generated}/${PACKAGE}/lintian-overrides "${PACKAGE}: initial-upload-closes-no-bugs\n")
+    install(FILES ${generated}/${PACKAGE}/lintian-overrides DESTINATION share/lintian/overrides
+            RENAME ${PACKAGE} COMPONENT ${component})
+  endif()
 endforeach()
 
 include(cmake/Packages.cmake)
+
+if(BUILD_TESTING)
+  add_test(NAME install.two_prefixes
+           COMMAND ${CMAKE_SOURCE_DIR}/install/tests/two_prefixes.sh ${CMAKE_BINARY_DIR}
+                   ${CMAKE_BINARY_DIR}/install-test)
+endif()
