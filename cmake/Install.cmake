@@ -143,4 +143,12 @@ if(BUILD_TESTING)
   add_test(NAME install.two_prefixes
            COMMAND ${CMAKE_SOURCE_DIR}/install/tests/two_prefixes.sh ${CMAKE_BINARY_DIR}
                    ${CMAKE_BINARY_DIR}/install-test)
+  # Each run has an X server of its own; starting them one at a time keeps their numbers apart.
+  quova_test(window_identity_tests install/tests/window_identity_test.cpp
+    LINK testing_programs PkgConfig::PNG
+    RUNS quovaintro quovablobs
+    DISCOVERY PROPERTIES LABELS real-window RESOURCE_LOCK private-screens)
+  target_compile_definitions(window_identity_tests PRIVATE
+    QUOVAINTRO_PATH="$<TARGET_FILE:quovaintro>" QUOVABLOBS_PATH="$<TARGET_FILE:quovablobs>"
+    INSTALL_DIR="${CMAKE_SOURCE_DIR}/install" SHIPPED_DATA_DIR="${QUOVA_DATA_DIR}")
 endif()
