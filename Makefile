@@ -8,7 +8,7 @@ BUILD := cmake --build --preset release
 # connects during the reset is refused ("cannot open the screen").
 XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test
+.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test export-figures
 
 # What each command needs: scripts/bootstrap's components, `build` being the compiler, the
 # build tools and the programs' libraries. The commands given (make run when none) need the
@@ -19,6 +19,7 @@ needs.flightdesk := build
 needs.frames     := build
 needs.bench      := build bench
 needs.video      := build video
+needs.export-figures := build video figures
 needs.build      := build test video
 needs.test       := build test video fuzz
 needs.asan-test  := build test video
@@ -101,6 +102,12 @@ frames: configure
 video: configure
 	$(BUILD) --target capture
 	$(BIN)/capture video intro --data $(DATA) --fps 60 quova-intro.mp4
+
+# The export against the encoder alone on the same frames, at 800x600, 1080p and 4K, in
+# turns: speed, cores and memory. About a quarter of an hour; wants a quiet machine.
+export-figures: configure
+	$(BUILD) --target capture
+	tools/export-figures/export_figures.py
 
 build: configure
 	$(BUILD)
