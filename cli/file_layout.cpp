@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "cli/delivered_layout.h"
+#include "cli/installed_layout.h"
 #include "platform/files/executable_path.h"
 
 namespace cli {
@@ -20,7 +20,7 @@ bool IsBuildTree(const std::filesystem::path& binFolder) {
 FileLayout LayoutFor(const std::filesystem::path& executable) {
   const std::filesystem::path bin = executable.parent_path();
   if (IsBuildTree(bin)) return {SHIPPED_DATA_DIR, bin};
-  return DeliveredLayout(bin);
+  return InstalledLayout(bin);
 }
 
 std::filesystem::path OwnExecutable() {
