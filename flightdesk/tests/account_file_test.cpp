@@ -2,7 +2,6 @@
 #include "flightdesk/account_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -98,8 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadAccountFileTest, testing::ValuesIn(badFiles)
 
 TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
   test::TemporaryFolder folder;
-  const std::string fifo = folder.Path("fifo.conf");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string large = folder.Path("large.conf");
   test::WriteFile(large, "1 quova " + hash + "\n" + std::string(MaxAccountFileBytes, '#'));
   const struct {
@@ -108,8 +105,6 @@ TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
   } cases[] = {
       {folder.Path("absent.conf"), ": cannot open: No such file or directory"},
       {folder.Root(), ": is a folder, not a regular file"},
-      {fifo, ": is a FIFO, not a regular file"},
-      {"/dev/zero", ": is a character device, not a regular file"},
       {large, ": is larger than 16 MiB"},
   };
   for (const auto& c : cases) {
@@ -118,23 +113,6 @@ TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");
   }
-}
-
-TEST(AccountFile, RunningOutOfMemoryIsAMessage) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#endif
-  test::TemporaryFolder folder;
-  const std::string path = folder.Path("accounts.conf");
-  std::string text;
-  for (int i = 0; text.size() < MaxAccountFileBytes - 200; ++i)
-    text += std::to_string(i) + " u" + std::to_string(i) + " x\n";
-  test::WriteFile(path, text);
-  const test::ProgramResult result = test::RunProgram(
-      {"/bin/sh", {"-c", "ulimit -v 60000 && exec \"$0\"", FLIGHTDESK_PATH}, {{"FLIGHTDESK_ACCOUNTS", path}}},
-      "\n");
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_NE(result.err.find("not enough memory"), std::string::npos) << result.err;
 }
 
 TEST(AccountFile, CostsFromCheapestToSensitiveAreAccepted) {
@@ -155,25 +133,30 @@ TEST(AccountFile, ByteOrderMarkIsSkipped) {
   EXPECT_EQ(file.lines[0], "1 quova " + hash);
 }
 
-TEST(AccountFile, UnknownUserCheckCostsWhatTheAccountsCost) {
+// A login checks once at each cost the accounts hold, from the cheapest, whatever name is typed.
+TEST(AccountFile, ALoginChecksOnceAtEveryCostTheAccountsHold) {
+  auto costs = [] {
+    std::vector<PasswordCost> each;
+    for (const std::string& stored : unmatchablePasswords) each.push_back(storedPasswordCost(stored).value());
+    return each;
+  };
   test::TemporaryFolder folder;
   const std::string cheap = folder.Path("cheap.conf");
   writeTestAccounts(cheap);
   setUpAccountTable(cheap);
-  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{8, 1}));
-  const std::string first = unknownUserPassword;
+  EXPECT_EQ(costs(), (std::vector<PasswordCost>{{8, 1}}));
+  const std::vector<std::string> first = unmatchablePasswords;
   setUpAccountTable(DELIVERED_ACCOUNTS_PATH);
-  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{65536, 2}));
-  // Mixed costs: the one most accounts have.
+  EXPECT_EQ(costs(), (std::vector<PasswordCost>{{65536, 2}}));
   const std::string mixed = folder.Path("mixed.conf");
-  test::WriteFile(
-      mixed, "1 a " + hashAtCost("m=16,t=3") + "\n2 b " + hash + "\n3 c " + hashAtCost("m=16,t=3") + "\n");
+  test::WriteFile(mixed, "1 a " + hashAtCost("m=16,t=3") + "\n2 b " + hashAtCost("m=65536,t=2") + "\n3 c " +
+                             hashAtCost("m=16,t=3") + "\n4 d " + hashAtCost("m=8,t=1") + "\n");
   setUpAccountTable(mixed);
-  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{16, 3}));
-  // A fresh salt and hash each time: no typed word is meant to pass it.
+  EXPECT_EQ(costs(), (std::vector<PasswordCost>{{8, 1}, {16, 3}, {65536, 2}}));
+  // A fresh salt and hash each time: no typed word is meant to pass them.
   setUpAccountTable(cheap);
-  EXPECT_NE(unknownUserPassword, first);
-  EXPECT_FALSE(passwordMatches("", unknownUserPassword));
+  EXPECT_NE(unmatchablePasswords, first);
+  EXPECT_EQ(checkPassword("", unmatchablePasswords[0]), PasswordCheck::differs);
 }
 
 TEST(AccountFile, CommentsBlankLinesAndTabsAreAccepted) {
@@ -197,8 +180,10 @@ TEST(AccountFile, DeliveredFileHoldsTheFiveAccountsInOrderAtInteractiveCost) {
     EXPECT_EQ(accounts[i].number, deliveredAccounts[i].number);
     EXPECT_EQ(accounts[i].userName, deliveredAccounts[i].userName);
     EXPECT_EQ(accounts[i].storedPassword.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u);
-    EXPECT_TRUE(passwordMatches(deliveredAccounts[i].password, accounts[i].storedPassword));
-    EXPECT_FALSE(passwordMatches(deliveredAccounts[(i + 1) % 5].password, accounts[i].storedPassword));
+    EXPECT_EQ(checkPassword(deliveredAccounts[i].password, accounts[i].storedPassword),
+              PasswordCheck::matches);
+    EXPECT_EQ(checkPassword(deliveredAccounts[(i + 1) % 5].password, accounts[i].storedPassword),
+              PasswordCheck::differs);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/program_name.h"
 #include "platform/win32/sdl_bridge.h"
 #include "platform/win32/window_system.h"
 
@@ -48,7 +49,7 @@ void StartVideo() {
 }  // namespace
 
 void StopWithMessage(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, message.c_str());
+  std::fprintf(stderr, "%s: %s\n", files::ProgramName(), message.c_str());
   std::exit(1);
 }
 
