@@ -135,6 +135,8 @@ serve: web
 	@scripts/serve-pages $(WEB) $(PORT)
 
 # The pages in headless Chromium against the native build's frames, and played live.
+# NATIVE_FRAMES=DIR takes the native hashes that scripts/compare-frames --keep DIR kept.
 web-test: build web
-	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA)
+	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA) \
+	  $(if $(NATIVE_FRAMES),--native $(NATIVE_FRAMES))
 
