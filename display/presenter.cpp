@@ -9,6 +9,7 @@
 
 #include "display/fit.h"
 #include "display/renderer_choice.h"
+#include "display/window_manager.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/sdl_bridge.h"
 
@@ -63,14 +64,19 @@ VornGFX::Presenter::~Presenter() {
 void VornGFX::Presenter::ShowFullScreen() {
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(settings.monitor, &bounds) != 0) Stop("cannot read the monitor's size");
-  // Covering the monitor first makes the window full screen even where no window manager
-  // acts on the full-screen request; moved before it is resized, as the other order can
-  // leave it where it was on X11.
+  // Covering the monitor first makes the window full screen even where nothing acts on the
+  // full-screen request; moved before it is resized, as the other order can leave it where
+  // it was on X11.
   SDL_SetWindowResizable(window, SDL_FALSE);
   SDL_SetWindowBordered(window, SDL_FALSE);
   SDL_SetWindowPosition(window, bounds.x, bounds.y);
   SDL_SetWindowSize(window, bounds.w, bounds.h);
-  if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) Stop("cannot go full screen");
+  // After the request SDL's X11 driver waits up to 0.1 s for the window to change, all of it
+  // where no window manager runs: there the request is left unsent.
+  if (display::WindowManagerRuns(window) &&
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Stop("cannot go full screen");
+  }
   fullScreen = true;
 }
 
