@@ -108,8 +108,7 @@ web:
 	$(EMENV) cmake --build $(WEB)
 
 serve: web
-	@echo "serving $(WEB)/ at http://127.0.0.1:$(PORT)/quovaintro.html and /quovablobs.html"
-	python3 -m http.server $(PORT) --bind 127.0.0.1 --directory $(WEB)
+	@scripts/serve-pages $(WEB) $(PORT)
 
 # The pages in headless Chromium against the native build's frames, and played live.
 web-test: build web

@@ -3,11 +3,13 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/executable_path.h"
+
 namespace cli {
 
 bool RunsInstalled() {
   std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path executable = files::ExecutablePath(error);
   return !error && executable.parent_path() == std::filesystem::path(InstalledBinFolder);
 }
 

@@ -2,8 +2,8 @@
 
 namespace display {
 
-LibraryState& State() {
-  static LibraryState state;
+LayerState& State() {
+  static LayerState state;
   return state;
 }
 

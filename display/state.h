@@ -5,12 +5,12 @@
 
 namespace display {
 
-struct LibraryState {
+struct LayerState {
   bool headless = false;
   FrameObserver frameObserver;
   ReleaseObserver releaseObserver;
 };
 
-LibraryState& State();
+LayerState& State();
 
 }  // namespace display

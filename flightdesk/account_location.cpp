@@ -6,13 +6,14 @@
 
 #include "cli/installed.h"
 #include "flightdesk/account_file.h"
+#include "platform/files/executable_path.h"
 
 std::string accountFilePath() {
   if (const char* setting = std::getenv("FLIGHTDESK_ACCOUNTS"); setting && *setting) return setting;
   std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path executable = files::ExecutablePath(error);
   if (error)
-    throw AccountFileError("/proc/self/exe", 0, "cannot find the program's folder: " + error.message());
+    throw AccountFileError("the program's own path", 0, "cannot find its folder: " + error.message());
   if (cli::RunsInstalled()) return cli::InstalledConfigFolder() + "/accounts.conf";
   return (executable.parent_path() / "accounts.conf").string();
 }

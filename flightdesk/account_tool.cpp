@@ -1,7 +1,5 @@
 #include "flightdesk/account_tool.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -92,7 +90,7 @@ std::string askTerminal(const char* prompt) {
 
 std::string readNewPassword() {
   std::string password;
-  if (isatty(STDIN_FILENO)) {
+  if (inputIsTerminal()) {
     password = askTerminal("New password: ");
     if (askTerminal("Same password again: ") != password)
       throw Refusal("the two passwords differ; nothing changed");

@@ -21,6 +21,13 @@ Module.page = (() => {
     document.body.dataset.state = state;
   }
 
+  // Opened from a file, the browser refuses the page its own code and data: say so and how
+  // to serve it, instead of "loading…" for ever.
+  if (location.protocol === 'file:') {
+    overlay.textContent = 'This page must be served over http: run "make serve" and open the address it prints.';
+    setState('stopped');
+  }
+
   // Full screen where the browser allows it; the page plays the same without it.
   function enterFullScreen() {
     if (document.fullscreenElement || !stage.requestFullscreen) return;

@@ -9,7 +9,7 @@
 
 #include "display/VornGFX.h"
 #include "display/scale.h"
-#include "testing/headless.h"
+#include "headless/start.h"
 #include "testing/pixels.h"
 
 namespace {
@@ -56,7 +56,7 @@ void ExpectRule(const BltCase& c, IDirectDrawSurface7* source, IDirectDrawSurfac
 
 class Blt : public testing::Test {
  protected:
-  void SetUp() override { test::StartHeadless(); }
+  void SetUp() override { headless::StartLayers(); }
 };
 
 TEST_F(Blt, RectanglesFollowTheNearestNeighbourRule) {

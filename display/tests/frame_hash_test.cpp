@@ -4,12 +4,12 @@
 
 #include <vector>
 
-#include "testing/headless.h"
+#include "headless/start.h"
 
 namespace {
 
 TEST(FrameHash, IsFnv1aOverBlueGreenRedZeroWithoutRowPadding) {
-  test::StartHeadless();
+  headless::StartLayers();
   VornGFX gfx(8, 8, 32, 1, 2);
   IDirectDrawSurface7* frame = nullptr;
   gfx.CreateSurface(2, 1, &frame);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "display/VornGFX.h"
-#include "testing/headless.h"
+#include "headless/start.h"
 #include "testing/pixels.h"
 #include "testing/temporary_folder.h"
 
@@ -101,7 +101,7 @@ class LoadJpeg : public testing::Test {
 
   test::TemporaryFolder folder;
   const std::string directory = folder.Root();
-  bool headless = (test::StartHeadless(), true);  // before the display is made
+  bool headless = (headless::StartLayers(), true);  // before the display is made
   VornGFX gfx{64, 48, 32, 1, 2};
 };
 

@@ -6,7 +6,7 @@
 
 #include "display/VornGFX.h"
 #include "display/headless.h"
-#include "testing/headless.h"
+#include "headless/start.h"
 #include "testing/pixels.h"
 
 namespace {
@@ -14,7 +14,7 @@ namespace {
 class Surfaces : public testing::Test {
  protected:
   void SetUp() override {
-    test::StartHeadless(
+    headless::StartLayers(
         [this](int, const IDirectDrawSurface7& frame) { flipped.push_back(test::PixelAt(frame, 1, 2)); });
   }
 

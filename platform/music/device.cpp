@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include "platform/music/music.h"
-#include "platform/music/platform_state.h"
 #include "platform/music/quiet_alsa.h"
 #include "platform/music/song.h"
+#include "platform/music/state.h"
 #include "platform/music/stop_fade.h"
 
 namespace music {
@@ -23,11 +23,11 @@ void FillStream(void* /*userdata*/, Uint8* stream, int bytes) {
 
 }  // namespace
 
-void LockAudio() { SDL_LockAudioDevice(Platform().device); }
-void UnlockAudio() { SDL_UnlockAudioDevice(Platform().device); }
+void LockAudio() { SDL_LockAudioDevice(State().device); }
+void UnlockAudio() { SDL_UnlockAudioDevice(State().device); }
 
 void FinishStopFades() {
-  if (Platform().device == 0) return;
+  if (State().device == 0) return;
   constexpr Uint32 LongestWaitMs = 250;  // many audio buffers
   const Uint32 start = SDL_GetTicks();
   while (AnyFading() && SDL_GetTicks() - start < LongestWaitMs) SDL_Delay(1);
@@ -35,12 +35,12 @@ void FinishStopFades() {
 
 }  // namespace music
 
-using music::MusicPlatform;
-using music::Platform;
+using music::LayerState;
+using music::State;
 
 signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /*flags*/) {
   if (!music::ReadyToOpenDevice(mixRate)) return FALSE;
-  MusicPlatform& platform = Platform();
+  LayerState& state = State();
   music::QuietAlsaMessages();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return FALSE;
 
@@ -51,15 +51,15 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
   wanted.channels = music::Channels;
   wanted.samples = music::FramesPerBuffer;
   wanted.callback = music::FillStream;
-  platform.mixRate = mixRate;
-  platform.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
+  state.mixRate = mixRate;
+  state.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
   // No changes allowed: SDL converts to whatever the hardware wants, so the mixer always
   // sees float stereo at mixRate.
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
   // On failure the subsystem stays up until SDL_Quit: quitting it here waits for SDL's
   // device-watching thread to wake, a tenth of a second before the first frame.
   if (device == 0) return FALSE;
-  platform.device = device;
+  state.device = device;
   // However the program ends, the mixing stops before anything it reads is destroyed.
   static const bool closesAtExit = (std::atexit(FSOUND_Close), true);
   (void)closesAtExit;
@@ -68,12 +68,12 @@ signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /
 }
 
 void FSOUND_Close() {
-  MusicPlatform& platform = Platform();
-  if (platform.device == 0) return;
+  LayerState& state = State();
+  if (state.device == 0) return;
   music::FinishStopFades();
-  SDL_CloseAudioDevice(platform.device);  // returns once the callback has finished
-  platform.device = 0;
-  platform.playing.clear();
-  platform.scratch.clear();
+  SDL_CloseAudioDevice(state.device);  // returns once the callback has finished
+  state.device = 0;
+  state.playing.clear();
+  state.scratch.clear();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

@@ -1,21 +1,21 @@
 #include <algorithm>
 
-#include "platform/music/platform_state.h"
 #include "platform/music/song.h"
+#include "platform/music/state.h"
 #include "platform/music/stop_fade.h"
 
 namespace music {
 
 void MixPlaying(float* out, std::size_t frames) {
   constexpr std::size_t Channels = 2;
-  MusicPlatform& platform = Platform();
+  LayerState& state = State();
   std::fill(out, out + frames * Channels, 0.0f);
-  float* work = platform.scratch.data();
-  const std::size_t workFrames = platform.scratch.size() / Channels;
-  for (FMUSIC_MODULE* song : platform.playing) {
+  float* work = state.scratch.data();
+  const std::size_t workFrames = state.scratch.size() / Channels;
+  for (FMUSIC_MODULE* song : state.playing) {
     for (std::size_t done = 0; done < frames;) {
       const std::size_t want = std::min(workFrames, frames - done);
-      const std::size_t got = song->decoder->read_interleaved_stereo(platform.mixRate, want, work);
+      const std::size_t got = song->decoder->read_interleaved_stereo(state.mixRate, want, work);
       const std::size_t sounding = ApplyStopFade(song, work, got);
       float* into = out + done * Channels;
       for (std::size_t i = 0; i < sounding * Channels; ++i) into[i] += work[i] * song->gain;
@@ -24,7 +24,7 @@ void MixPlaying(float* out, std::size_t frames) {
     }
   }
   // A song whose fade is over has stopped.
-  std::erase_if(platform.playing,
+  std::erase_if(state.playing,
                 [](FMUSIC_MODULE* song) { return song->stopping && song->fadeFramesLeft == 0; });
 }
 

@@ -5,16 +5,16 @@
 #include <cstdio>
 
 #include "platform/music/music.h"
-#include "platform/music/platform_state.h"
 #include "platform/music/song.h"
+#include "platform/music/state.h"
 #include "platform/music/stop_fade.h"
 
-using music::Platform;
+using music::State;
 using music::UnderAudioLock;
 
 namespace {
 
-void RemoveFromPlaying(FMUSIC_MODULE* song) { std::erase(Platform().playing, song); }
+void RemoveFromPlaying(FMUSIC_MODULE* song) { std::erase(State().playing, song); }
 
 }  // namespace
 
@@ -44,22 +44,22 @@ signed char FMUSIC_FreeSong(FMUSIC_MODULE* song) {
 }
 
 signed char FMUSIC_PlaySong(FMUSIC_MODULE* song) {
-  if (song == nullptr || Platform().device == 0) return FALSE;
+  if (song == nullptr || State().device == 0) return FALSE;
   UnderAudioLock([song] {
     song->decoder->set_position_seconds(0.0);
     song->stopping = false;
     RemoveFromPlaying(song);
-    Platform().playing.push_back(song);
+    State().playing.push_back(song);
   });
   return TRUE;
 }
 
 signed char FMUSIC_StopSong(FMUSIC_MODULE* song) {
-  if (song == nullptr || Platform().device == 0) return FALSE;
+  if (song == nullptr || State().device == 0) return FALSE;
   // Returns at once; the mixer fades the song out and then drops it.
   UnderAudioLock([song] {
-    if (std::find(Platform().playing.begin(), Platform().playing.end(), song) != Platform().playing.end())
-      music::StartStopFade(song, Platform().mixRate);
+    if (std::find(State().playing.begin(), State().playing.end(), song) != State().playing.end())
+      music::StartStopFade(song, State().mixRate);
   });
   return TRUE;
 }

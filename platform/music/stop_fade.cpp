@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "platform/music/platform_state.h"
 #include "platform/music/song.h"
+#include "platform/music/state.h"
 
 namespace music {
 
 bool AnyFading() {
   bool fading = false;
   UnderAudioLock([&fading] {
-    const auto& playing = Platform().playing;
+    const auto& playing = State().playing;
     fading = std::any_of(playing.begin(), playing.end(), [](FMUSIC_MODULE* song) { return song->stopping; });
   });
   return fading;
@@ -24,7 +24,7 @@ void StartStopFade(FMUSIC_MODULE* song, int mixRate) {
 
 std::size_t ApplyStopFade(FMUSIC_MODULE* song, float* stereo, std::size_t frames) {
   if (!song->stopping) return frames;
-  const std::size_t length = std::size_t(std::max(Platform().mixRate / StopFadesPerSecond, 1));
+  const std::size_t length = std::size_t(std::max(State().mixRate / StopFadesPerSecond, 1));
   const std::size_t sounding = std::min(frames, song->fadeFramesLeft);
   for (std::size_t i = 0; i < sounding; ++i) {
     // Falls by one step a frame, reaching 0 just after the last frame that sounds.

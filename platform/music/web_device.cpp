@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/music/music.h"
-#include "platform/music/platform_state.h"
+#include "platform/music/state.h"
 #include "platform/music/stop_fade.h"
 
 namespace music {
@@ -37,28 +37,28 @@ void FinishStopFades() {}
 extern "C" EMSCRIPTEN_KEEPALIVE float* MusicWebFill(int frames) {
   std::vector<float>& output = music::Output();
   output.assign(std::size_t(frames) * music::Channels, 0.0f);
-  if (music::Platform().device != 0) music::MixPlaying(output.data(), std::size_t(frames));
+  if (music::State().device != 0) music::MixPlaying(output.data(), std::size_t(frames));
   return output.data();
 }
 
-using music::MusicPlatform;
-using music::Platform;
+using music::LayerState;
+using music::State;
 
 signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /*flags*/) {
   if (!music::ReadyToOpenDevice(mixRate)) return FALSE;
-  MusicPlatform& platform = Platform();
+  LayerState& state = State();
   if (!EM_ASM_INT({ return Module.page.openAudio($0, $1); }, mixRate, music::FramesPerBuffer)) return FALSE;
-  platform.mixRate = mixRate;
-  platform.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
-  platform.device = 1;
+  state.mixRate = mixRate;
+  state.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
+  state.device = 1;
   return TRUE;
 }
 
 void FSOUND_Close() {
-  MusicPlatform& platform = Platform();
-  if (platform.device == 0) return;
+  LayerState& state = State();
+  if (state.device == 0) return;
   EM_ASM({ Module.page.closeAudio(); });
-  platform.device = 0;
-  platform.playing.clear();
-  platform.scratch.clear();
+  state.device = 0;
+  state.playing.clear();
+  state.scratch.clear();
 }

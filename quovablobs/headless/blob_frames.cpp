@@ -4,13 +4,13 @@
 #include <utility>
 
 #include "display/headless.h"
+#include "headless/start.h"
 #include "quovablobs/blobs.h"
-#include "testing/headless.h"
 
 namespace quovablobs {
 
 void StartHeadless(std::function<void(int frame, const IDirectDrawSurface7& backBuffer)> onFrame) {
-  test::StartHeadless(std::move(onFrame));
+  headless::StartLayers(std::move(onFrame));
   MainWnd = nullptr;
   Gfx = nullptr;
   WorkSurf = nullptr;

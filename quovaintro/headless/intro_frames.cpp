@@ -7,16 +7,16 @@
 #include <stdexcept>
 
 #include "display/headless.h"
+#include "headless/start.h"
 #include "platform/win32/headless.h"
 #include "quovaintro/shell/program_state.h"
 #include "quovaintro/shell/startup.h"
 #include "quovaintro/shell/timeline.h"
-#include "testing/headless.h"
 
 IntroFrames::IntroFrames(const std::string& dataFolder) {
   if (chdir(dataFolder.c_str()) != 0)
     throw std::runtime_error("cannot enter the data folder " + dataFolder + ": " + std::strerror(errno));
-  test::StartHeadless([this](int, const IDirectDrawSurface7& frame) { flipped_ = &frame; });
+  headless::StartLayers([this](int, const IDirectDrawSurface7& frame) { flipped_ = &frame; });
   SpinAngle = 0;  // as at program load, also when a process runs the intro twice
   InitIntro();
   RunState = 1;

@@ -6,6 +6,8 @@
 
 #include "quovaintro/render3d/projection.h"
 
+namespace render3d {
+
 void PoseCubes(float angle) {
   // With the transposed Product, world = I.Product(r).Product(placement) maps a template
   // corner to r * corner + placement offset: each cube turns about its own centre.
@@ -63,3 +65,5 @@ void DrawFacingFaces(const FacingFaces& faces, const ScreenWindow& window, std::
 }
 
 float SpinAngleAfter(std::uint32_t elapsedMilliseconds) { return elapsedMilliseconds * 0.001f; }
+
+}  // namespace render3d

@@ -8,6 +8,8 @@
 #include "quovaintro/render3d/cube_scene.h"
 #include "quovaintro/render3d/triangle_fill.h"
 
+namespace render3d {
+
 // Overwrites every cube's world matrix and vertices from the template, turned by `angle`
 // (radians, about y and then x) about its own centre and moved to its place, and projects
 // the vertices to the screen. Expects BuildCubes to have run.
@@ -31,3 +33,5 @@ void DrawFacingFaces(const FacingFaces& faces, const ScreenWindow& window, std::
 
 // The spin angle for the next frame: the seconds in `elapsedMilliseconds`, in float.
 float SpinAngleAfter(std::uint32_t elapsedMilliseconds);
+
+}  // namespace render3d

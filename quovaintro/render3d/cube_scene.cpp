@@ -3,6 +3,10 @@
 #include <cmath>
 #include <cstdint>
 
+using render3d::CubeCorners;
+using render3d::CubeCount;
+using render3d::CubeFaceCount;
+
 MeshVertex CubeTemplate[CubeCorners];
 MeshVertex CubeVertices[CubeCount][CubeCorners];
 MeshFace CubeFaces[CubeCount][CubeFaceCount];

@@ -5,15 +5,19 @@
 #include "quovaintro/render3d/mesh.h"
 #include "quovaintro/render3d/vector_math.h"
 
+namespace render3d {
+
 constexpr int CubeCount = 6;
 constexpr int CubeCorners = 8;
 constexpr int CubeFaceCount = 12;
 
-extern MeshVertex CubeTemplate[CubeCorners];
-extern MeshVertex CubeVertices[CubeCount][CubeCorners];
-extern MeshFace CubeFaces[CubeCount][CubeFaceCount];
-extern Matrix4 CubeWorld[CubeCount];
-extern Matrix4 CubePlacement[CubeCount];
+}  // namespace render3d
+
+extern MeshVertex CubeTemplate[render3d::CubeCorners];
+extern MeshVertex CubeVertices[render3d::CubeCount][render3d::CubeCorners];
+extern MeshFace CubeFaces[render3d::CubeCount][render3d::CubeFaceCount];
+extern Matrix4 CubeWorld[render3d::CubeCount];
+extern Matrix4 CubePlacement[render3d::CubeCount];
 
 extern float FieldOfView;
 extern float CameraFov;

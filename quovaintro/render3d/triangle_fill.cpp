@@ -9,6 +9,8 @@
 #include "display/pixels.h"
 #include "display/vector_clones.h"
 
+namespace render3d {
+
 namespace {
 
 constexpr std::int64_t RightLimit = ScreenColumns;  // edge x values are clamped to 0..RightLimit
@@ -142,3 +144,5 @@ void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, 
   for (const PreparedTriangle::Edge& edge : triangle.edges) TraceEdge(edge, first, last, spanMinX, spanMaxX);
   FillRows(first, last, window, spanMinX, spanMaxX, triangle.colour, bits, pitch);
 }
+
+}  // namespace render3d

@@ -6,6 +6,8 @@
 
 #include "quovaintro/render3d/mesh.h"
 
+namespace render3d {
+
 constexpr int ScreenRows = 600;
 constexpr int ScreenColumns = 800;
 
@@ -48,3 +50,5 @@ PreparedTriangle PrepareTriangle(const MeshFace& face);
 // skipped, so nothing is written off the 800 x 600 screen.
 void FillTriangle(const PreparedTriangle& triangle, const ScreenWindow& window, std::int32_t* spanMinX,
                   std::int32_t* spanMaxX, std::uint8_t* bits, std::int32_t pitch);
+
+}  // namespace render3d

@@ -7,13 +7,13 @@
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
 
-void DrawCubes() { DrawCubesWithin(WholeScreen()); }
+void DrawCubes() { DrawCubesWithin(render3d::WholeScreen()); }
 
-void DrawCubesWithin(const ScreenWindow& window) {
-  PoseCubes(SpinAngle);
-  const FacingFaces faces = FindFacingFaces();
+void DrawCubesWithin(const render3d::ScreenWindow& window) {
+  render3d::PoseCubes(SpinAngle);
+  const render3d::FacingFaces faces = render3d::FindFacingFaces();
   Gfx->Lock(Gfx->BackBuffer);
-  DrawFacingFaces(faces, window, SpanMinX, SpanMaxX, Gfx->BackBits, Gfx->BackPitch);
+  render3d::DrawFacingFaces(faces, window, SpanMinX, SpanMaxX, Gfx->BackBits, Gfx->BackPitch);
   Gfx->UnLock(Gfx->BackBuffer);
-  SpinAngle = SpinAngleAfter(GetTickCount() - StartTime);  // unsigned: a clock wrap does no harm
+  SpinAngle = render3d::SpinAngleAfter(GetTickCount() - StartTime);  // unsigned: a clock wrap does no harm
 }

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::int32_t Width = ScreenColumns;
-constexpr std::int32_t Height = ScreenRows;
+constexpr std::int32_t Width = render3d::ScreenColumns;
+constexpr std::int32_t Height = render3d::ScreenRows;
 constexpr std::int32_t CentreX = 400;
 constexpr std::int32_t CentreY = 300;
 
@@ -41,7 +41,7 @@ std::int32_t InsideHalfWidth(std::int32_t dy, std::int32_t radius, float radiusS
 // the runs of rows the circle misses whole, and on the rows it cuts, the columns that any
 // of those rows has outside. That covers a few pixels inside the circle too, which the
 // cubes then draw over.
-void FillOutside(const ScreenWindow& inside) {
+void FillOutside(const render3d::ScreenWindow& inside) {
   const LockedPixels wobble = LockPixels(WobbleSurf);
   Gfx->Lock(Gfx->BackBuffer);
   const display::PixelRect from{wobble.bits, wobble.pitch, 0, 0, WobbleSurf->width, WobbleSurf->height};
@@ -82,7 +82,7 @@ void IrisReveal(DWORD t) {
 
   // The picture is drawn outside the circle, and the cubes, which write every pixel of
   // their window, only inside it, so nearly every pixel of the back buffer is written once.
-  ScreenWindow inside;
+  render3d::ScreenWindow inside;
   for (std::int32_t y = 0; y < Height; ++y) {
     const std::int32_t m = InsideHalfWidth(y - CentreY, radius, radiusSquared);
     // m may pass the screen's edges once the circle is wider than the screen.

@@ -36,8 +36,8 @@ void InitIntro() {
   ClipMaxX = 800;
   ClipMaxY = 600;
 
-  SpanMinX = new std::int32_t[ScreenRows];
-  SpanMaxX = new std::int32_t[ScreenRows];
+  SpanMinX = new std::int32_t[render3d::ScreenRows];
+  SpanMaxX = new std::int32_t[render3d::ScreenRows];
 
   BuildCubes();
 

@@ -118,6 +118,14 @@ class Browser:
         self.events.clear()
         self.command("Page.navigate", session=True, url=url)
 
+    def run_before_each_document(self, script):
+        """Runs `script` in every document opened from now on, before the page's own; returns its
+        identifier for forget_script."""
+        return self.command("Page.addScriptToEvaluateOnNewDocument", session=True, source=script)["identifier"]
+
+    def forget_script(self, identifier):
+        self.command("Page.removeScriptToEvaluateOnNewDocument", session=True, identifier=identifier)
+
     def click(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
             self.command("Input.dispatchMouseEvent", session=True, type=kind, x=x, y=y, button="left",

@@ -45,6 +45,9 @@ def page_bench(browser, url):
     browser.open(url)
     browser.wait_for("document.getElementById('capture')?.dataset.done === '1'", 300)
     lines = browser.evaluate("document.getElementById('capture').textContent").split("\n")
+    problem = browser.evaluate("document.getElementById('capture').dataset.error")
+    if problem:
+        sys.exit(f"page_figures: {url}: {problem}")
     return {name: float(value) for name, value in (line.split() for line in lines if line)}
 
 

@@ -7,16 +7,19 @@ Usage: page_test.py --pages BUILD_WEB --capture CAPTURE_TOOL --data INTRO_DATA [
 
 import argparse
 import os
+import re
 import socket
 import subprocess
 import sys
 import time
 import unittest
+import urllib.request
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browser import Browser, find_chromium  # noqa: E402
 
 SKIPPED = 77
+SERVE_PAGES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "serve-pages")
 options = None
 server_url = None
 browser = None
@@ -52,8 +55,8 @@ def free_port():
 def start_server(folder):
     """`make serve`'s server, on a free port."""
     port = free_port()
-    server = subprocess.Popen([sys.executable, "-m", "http.server", str(port), "--bind", "127.0.0.1",
-                               "--directory", folder], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    server = subprocess.Popen([sys.executable, SERVE_PAGES, folder, str(port)], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
     for _ in range(100):
         try:
             socket.create_connection(("127.0.0.1", port), timeout=1).close()
@@ -69,12 +72,17 @@ def native_hashes(*arguments):
                           text=True).stdout.splitlines()
 
 
-def page_captures(page, numbers):
-    browser.open(f"{server_url}/{page}?capture={numbers}")
+def page_output(url):
+    """The capture element's lines and its error once the page at `url` is done."""
+    browser.open(url)
     done = browser.wait_for("document.getElementById('capture')?.dataset.done === '1'", timeout=600)
-    assert done, f"{page}?capture={numbers} did not finish"
+    assert done, f"{url} did not finish"
     element = "document.getElementById('capture')"
     return browser.evaluate(f"{element}.textContent").splitlines(), browser.evaluate(f"{element}.dataset.error")
+
+
+def page_captures(page, numbers):
+    return page_output(f"{server_url}/{page}?capture={numbers}")
 
 
 class CaptureTest(unittest.TestCase):
@@ -97,6 +105,44 @@ class CaptureTest(unittest.TestCase):
             lines, error = page_captures(page, numbers)
             self.assertIn("capture:", error)
             self.assertEqual(lines, [error])
+
+
+class BenchTest(unittest.TestCase):
+    def test_a_clock_that_stands_still_gives_no_figure(self):
+        still_clock = browser.run_before_each_document("performance.now = () => 1000; Date.now = () => 1000;")
+        try:
+            lines, error = page_output(f"{server_url}/quovablobs.html?bench")
+        finally:
+            browser.forget_script(still_clock)
+        self.assertIn("the page's clock did not advance", error or "")
+        self.assertEqual([line for line in lines if re.search(r"\d\.\d", line)], [], "a figure was shown")
+
+
+class ServeTest(unittest.TestCase):
+    def test_a_port_in_use_is_passed_over_for_a_free_one(self):
+        with socket.socket() as taken:
+            taken.bind(("127.0.0.1", 0))
+            taken.listen()
+            port = taken.getsockname()[1]
+            server = subprocess.Popen([sys.executable, SERVE_PAGES, options.pages, str(port)],
+                                      stdout=subprocess.PIPE, text=True)
+            try:
+                said = server.stdout.readline()
+                chosen = re.search(r"port (\d+) is in use, serving on (\d+)", said)
+                self.assertTrue(chosen, said)
+                self.assertEqual(int(chosen[1]), port)
+                page = urllib.request.urlopen(f"http://127.0.0.1:{chosen[2]}/quovaintro.html", timeout=10)
+                self.assertEqual(page.status, 200)
+            finally:
+                server.kill()
+                server.wait()
+
+
+class FileTest(unittest.TestCase):
+    def test_a_page_opened_from_a_file_says_how_to_serve_it(self):
+        browser.open("file://" + os.path.abspath(os.path.join(options.pages, "quovaintro.html")))
+        self.assertEqual(browser.wait_for("document.body.dataset.state === 'stopped'", 10), True)
+        self.assertIn("make serve", browser.evaluate("document.getElementById('overlay').textContent"))
 
 
 class LiveTest(unittest.TestCase):

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "headless/start.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/state.h"
-#include "testing/headless.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ LRESULT CALLBACK RecordingProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 class Win32Layer : public testing::Test {
  protected:
   void SetUp() override {
-    test::StartHeadless();
+    headless::StartLayers();
     received.clear();
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;

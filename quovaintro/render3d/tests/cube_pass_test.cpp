@@ -21,12 +21,12 @@ class CubePassTest : public ::testing::Test {
  protected:
   void SetUp() override {
     BuildCubes();
-    PoseCubes(0.0f);
+    render3d::PoseCubes(0.0f);
   }
 
   void Fill() {
-    DrawFacingFaces(FindFacingFaces(), WholeScreen(), spanMin.data(), spanMax.data(),
-                    reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
+    render3d::DrawFacingFaces(render3d::FindFacingFaces(), render3d::WholeScreen(), spanMin.data(),
+                              spanMax.data(), reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
   }
   std::uint32_t Pixel(int x, int y) const { return screen[std::size_t(y) * 800 + x]; }
   IDirectDrawSurface7 Frame() {
@@ -45,12 +45,12 @@ class CubePassTest : public ::testing::Test {
 
 TEST_F(CubePassTest, FirstFrameShowsTheUnrotatedSidesFacingTheViewer) {
   Fill();
-  const std::set<int> expected[CubeCount] = {
+  const std::set<int> expected[render3d::CubeCount] = {
       {0, 1, 6, 7, 10, 11}, {0, 1, 6, 7}, {0, 1, 2, 3}, {0, 1, 6, 7, 8, 9}, {0, 1, 8, 9}, {0, 1, 2, 3, 8, 9},
   };
-  for (int cube = 0; cube < CubeCount; ++cube) {
+  for (int cube = 0; cube < render3d::CubeCount; ++cube) {
     std::set<int> drawn;
-    for (int face = 0; face < CubeFaceCount; ++face) {
+    for (int face = 0; face < render3d::CubeFaceCount; ++face) {
       const Vector3& n = CubeFaces[cube][face].normal;
       if (ViewVector.x * n.x + ViewVector.y * n.y + ViewVector.z * n.z > 0) drawn.insert(face);
     }
@@ -75,8 +75,9 @@ TEST_F(CubePassTest, FrontOfCube4IsAnExactBlockSplitIntoTwoDisjointTriangles) {
   std::set<std::pair<int, int>> triangles[2];
   for (int face = 0; face < 2; ++face) {
     std::vector<std::uint32_t> alone(800 * 600, 0);
-    FillTriangle(PrepareTriangle(CubeFaces[4][face]), WholeScreen(), spanMin.data(), spanMax.data(),
-                 reinterpret_cast<std::uint8_t*>(alone.data()), 800 * 4);
+    render3d::FillTriangle(render3d::PrepareTriangle(CubeFaces[4][face]), render3d::WholeScreen(),
+                           spanMin.data(), spanMax.data(), reinterpret_cast<std::uint8_t*>(alone.data()),
+                           800 * 4);
     for (int i = 0; i < 800 * 600; ++i)
       if (alone[i] != 0) triangles[face].insert({i % 800, i / 800});
   }
@@ -97,14 +98,14 @@ TEST_F(CubePassTest, AWindowGetsTheWholeScreensPixelsAndNothingAroundItChanges) 
   const std::vector<std::uint32_t> whole = screen;
 
   // Rows of every kind: none, whole, and runs that start or end inside a face.
-  ScreenWindow window;
+  render3d::ScreenWindow window;
   for (int y = 0; y < 600; ++y) {
     window.first[y] = y % 3 == 0 ? 0 : (7 * y) % 800;
     window.end[y] = y % 5 == 0 ? window.first[y] : std::min(800, window.first[y] + (13 * y) % 500 + 1);
   }
   std::fill(screen.begin(), screen.end(), 0x00123456u);
-  DrawFacingFaces(FindFacingFaces(), window, spanMin.data(), spanMax.data(),
-                  reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
+  render3d::DrawFacingFaces(render3d::FindFacingFaces(), window, spanMin.data(), spanMax.data(),
+                            reinterpret_cast<std::uint8_t*>(screen.data()), 800 * 4);
   for (int y = 0; y < 600; ++y)
     for (int x = 0; x < 800; ++x) {
       const bool inside = x >= window.first[y] && x < window.end[y];
@@ -113,10 +114,10 @@ TEST_F(CubePassTest, AWindowGetsTheWholeScreensPixelsAndNothingAroundItChanges) 
 }
 
 TEST_F(CubePassTest, APoseStartsAgainFromTheTemplate) {
-  PoseCubes(1.25f);
+  render3d::PoseCubes(1.25f);
   const MeshVertex turned = CubeVertices[3][5];
-  PoseCubes(0.0f);
-  PoseCubes(1.25f);
+  render3d::PoseCubes(0.0f);
+  render3d::PoseCubes(1.25f);
   EXPECT_EQ(CubeVertices[3][5].position.x, turned.position.x);
   EXPECT_EQ(CubeVertices[3][5].position.y, turned.position.y);
   EXPECT_EQ(CubeVertices[3][5].position.z, turned.position.z);
@@ -124,10 +125,10 @@ TEST_F(CubePassTest, APoseStartsAgainFromTheTemplate) {
 }
 
 TEST(SpinAngle, IsTheSecondsElapsedInFloat) {
-  EXPECT_EQ(SpinAngleAfter(0), 0.0f);
-  EXPECT_EQ(SpinAngleAfter(37500), 37.5f);
-  EXPECT_EQ(SpinAngleAfter(0x2000), 8.192f);
-  EXPECT_EQ(SpinAngleAfter(0xffffffffu), float(0xffffffffu) * 0.001f);
+  EXPECT_EQ(render3d::SpinAngleAfter(0), 0.0f);
+  EXPECT_EQ(render3d::SpinAngleAfter(37500), 37.5f);
+  EXPECT_EQ(render3d::SpinAngleAfter(0x2000), 8.192f);
+  EXPECT_EQ(render3d::SpinAngleAfter(0xffffffffu), float(0xffffffffu) * 0.001f);
 }
 
 TEST_F(CubePassTest, FirstFrameMatchesItsGolden) {

@@ -35,7 +35,7 @@ class CubeScene : public ::testing::Test {
 };
 
 TEST_F(CubeScene, FacesUseTheirOwnCubesVertices) {
-  for (int cube = 0; cube < CubeCount; ++cube) {
+  for (int cube = 0; cube < render3d::CubeCount; ++cube) {
     for (const MeshFace& face : CubeFaces[cube]) {
       for (const MeshVertex* corner : face.corners) {
         EXPECT_GE(corner, std::begin(CubeVertices[cube])) << "cube " << cube;
@@ -56,7 +56,7 @@ TEST_F(CubeScene, EveryFaceWindsOutwards) {
   };
   const int cube = 2;
   std::copy(std::begin(CubeTemplate), std::end(CubeTemplate), CubeVertices[cube]);
-  for (int face = 0; face < CubeFaceCount; ++face) {
+  for (int face = 0; face < render3d::CubeFaceCount; ++face) {
     MeshFace& f = CubeFaces[cube][face];
     f.ComputeNormal();
     const Side& side = sides[face / 2];

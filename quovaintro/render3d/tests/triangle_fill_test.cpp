@@ -38,7 +38,8 @@ class FillTriangleTest : public ::testing::Test {
     for (int i = 0; i < 3; ++i) face.corners[i] = &v[i];
     face.SetColour(0, 255, 0);
     auto* screen = reinterpret_cast<std::uint8_t*>(&memory[Guard * RowPixels + Guard]);
-    FillTriangle(PrepareTriangle(face), WholeScreen(), minX.data(), maxX.data(), screen, RowPixels * 4);
+    render3d::FillTriangle(render3d::PrepareTriangle(face), render3d::WholeScreen(), minX.data(), maxX.data(),
+                           screen, RowPixels * 4);
   }
 
   // The painted pixels as runs per row, in screen coordinates, guard included.

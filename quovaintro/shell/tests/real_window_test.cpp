@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "display/VornGFX.h"
+#include "headless/start.h"
 #include "testing/golden_frame.h"
-#include "testing/headless.h"
 #include "testing/pixels.h"
 #include "testing/temporary_folder.h"
 
@@ -47,7 +47,7 @@ class IntroForReal : public ::testing::Test {
 
 // The invitation as the intro loads it, for comparing with the screen.
 std::vector<std::uint32_t> InvitationPicture() {
-  test::StartHeadless();
+  headless::StartLayers();
   VornGFX gfx(800, 600, 32, 1, 2);
   IDirectDrawSurface7* surface = nullptr;
   gfx.CreateSurface(400, 300, &surface);

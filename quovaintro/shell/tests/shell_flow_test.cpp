@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "display/headless.h"
+#include "headless/start.h"
 #include "platform/win32/headless.h"
 #include "quovaintro/shell/program_state.h"
-#include "testing/headless.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class ShellFlow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_EQ(chdir(SHIPPED_DATA_DIR), 0) << "the intro reads its pictures from " SHIPPED_DATA_DIR;
-    test::StartHeadless([this](int, const IDirectDrawSurface7&) { OnFrame(); });
+    headless::StartLayers([this](int, const IDirectDrawSurface7&) { OnFrame(); });
     win32::SetTestClock(1000);
     SpinAngle = 0;
     RunState = 0;

@@ -1,4 +1,4 @@
-#include "testing/headless.h"
+#include "headless/start.h"
 
 #include <memory>
 
@@ -6,9 +6,9 @@
 #include "platform/music/headless.h"
 #include "platform/win32/headless.h"
 
-namespace test {
+namespace headless {
 
-void StartHeadless(FrameObserver onFrame) {
+void StartLayers(FrameObserver onFrame) {
   win32::EnableHeadless();
   win32::Reset();
   win32::SetPeekObserver(nullptr);
@@ -22,4 +22,4 @@ void StartHeadless(FrameObserver onFrame) {
   });
 }
 
-}  // namespace test
+}  // namespace headless

@@ -1,4 +1,4 @@
-// The music layer's platform state: one record, reached through one accessor.
+// The music layer's own state: one struct behind one accessor.
 #pragma once
 
 #include <cstddef>
@@ -11,7 +11,7 @@ struct FMUSIC_MODULE;
 
 namespace music {
 
-struct MusicPlatform {
+struct LayerState {
   bool headless = false;
   HWND window = nullptr;
   std::uint32_t device = 0;  // 0 while no device is open
@@ -22,7 +22,7 @@ struct MusicPlatform {
   std::vector<float> scratch;
 };
 
-MusicPlatform& Platform();
+LayerState& State();
 
 // Whether FSOUND_Init may open a device at `mixRate` (never when headless); a device that
 // is already open is closed first.
@@ -39,8 +39,8 @@ void UnlockAudio();
 // Runs change() with the audio callback held off, when a device is open.
 template <typename Change>
 void UnderAudioLock(Change change) {
-  MusicPlatform& platform = Platform();
-  if (platform.device == 0) {
+  LayerState& state = State();
+  if (state.device == 0) {
     change();
     return;
   }

@@ -112,6 +112,8 @@ sigset_t allHandled() {
 
 }  // namespace
 
+bool inputIsTerminal() { return isatty(STDIN_FILENO) == 1; }
+
 EchoOff::EchoOff() {
   if (!isatty(STDIN_FILENO) || tcgetattr(STDIN_FILENO, &savedTerminal) != 0) return;
   active = true;
