@@ -8,7 +8,7 @@ BUILD := cmake --build --preset release
 # connects during the reset is refused ("cannot open the screen").
 XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test
+.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test windows windows-test
 
 run: configure
 	$(BUILD) --target quovaintro
@@ -115,3 +115,23 @@ web-test: build web
 	@scripts/bootstrap browser
 	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA)
 
+
+# The Windows build: the programs cross-compiled with MinGW-w64 into build-windows/ over static
+# libraries built from Debian's sources (kept in a cache outside the clone), and the zip
+# dist/quova-VERSION-windows-x86_64.zip.
+WINDOWS := build-windows
+
+windows:
+	@scripts/bootstrap windows
+	scripts/build-windows-deps $(WINDOWS)/deps
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+	scripts/make-windows-zip $(WINDOWS) dist
+
+# The in-process tests under Wine, then the zip's programs: the Linux build's frame hashes,
+# and the demos live in a private X server.
+windows-test: windows configure
+	$(BUILD) --target capture
+	$(WINDOWS)/wine-run wineboot --init
+	ctest --preset windows -j $(JOBS)
+	scripts/windows-check $(WINDOWS) dist $(BIN)/capture

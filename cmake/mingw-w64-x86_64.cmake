@@ -20,8 +20,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # linked in, and -static makes the linker take lib*.a before lib*.dll.a.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# pkg-config reads the dependencies' files only, never the build machine's.
+# pkg-config reads the dependencies' files and MinGW's own (zlib's), never the build
+# machine's.
 if(QUOVA_WINDOWS_DEPS)
-  set(ENV{PKG_CONFIG_LIBDIR} "${QUOVA_WINDOWS_DEPS}/lib/pkgconfig")
+  set(ENV{PKG_CONFIG_LIBDIR} "${QUOVA_WINDOWS_DEPS}/lib/pkgconfig:/usr/x86_64-w64-mingw32/lib/pkgconfig")
   set(ENV{PKG_CONFIG_PATH} "")
 endif()

@@ -23,8 +23,8 @@ int CaptureIntro(const std::vector<std::string>& arguments) {
                         " is past the last the clock can reach, " + std::to_string(last));
   }
   // The intro reads its pictures from the working directory, so fix the output paths first.
-  if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory);
-  if (!read.sheetFile.empty()) read.sheetFile = std::filesystem::absolute(read.sheetFile);
+  if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory).string();
+  if (!read.sheetFile.empty()) read.sheetFile = std::filesystem::absolute(read.sheetFile).string();
   const auto data = read.extra.find("--data");
   const std::string dataFolder = data != read.extra.end() ? data->second
                                  : cli::RunsInstalled()   ? cli::InstalledDataFolder()
