@@ -10,6 +10,38 @@ XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
 .PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test windows windows-test
 
+# What each command needs: scripts/bootstrap's components, `build` being the compiler, the
+# build tools and the programs' libraries. The commands given (make run when none) need the
+# union of theirs.
+needs.run        := build
+needs.blobs      := build
+needs.flightdesk := build
+needs.frames     := build
+needs.bench      := build bench
+needs.video      := build video
+needs.build      := build test video
+needs.test       := build test video fuzz
+needs.asan-test  := build test video
+needs.clang-test := build test video clang
+needs.fuzz       := build fuzz
+needs.fuzz-test  := build fuzz
+needs.fuzz-build := build fuzz
+needs.soak       := build test
+needs.install    := build bench video
+needs.package    := build bench video package
+needs.web        := web
+needs.serve      := web
+needs.web-test   := build test video web browser
+needs.windows    := windows
+needs.windows-test := build windows
+NEEDS := $(sort $(foreach goal,$(or $(MAKECMDGOALS),run),$(needs.$(goal))))
+
+# The release build's optional parts, each on when a command needs it. A build folder's first
+# configuration leaves out the rest, so that `make run` on a new machine needs no test,
+# benchmark or video library; later ones only add, never take a part away.
+switch = $(if $(filter $1,$(NEEDS)),-D$2=ON,$(if $(wildcard build/CMakeCache.txt),,-D$2=OFF))
+SWITCHES = $(call switch,test,BUILD_TESTING) $(call switch,bench test,QUOVA_BENCH) $(call switch,video,QUOVA_VIDEO)
+
 run: configure
 	$(BUILD) --target quovaintro
 	cd $(DATA) && ../../$(BIN)/quovaintro
@@ -19,7 +51,7 @@ blobs: configure
 	$(BIN)/quovablobs
 
 flightdesk: configure
-	$(BUILD) --target flightdesk
+	$(BUILD) --target flightdesk flightdesk-accounts
 	$(BIN)/flightdesk
 
 test: build fuzz-test
@@ -90,10 +122,10 @@ package: bootstrap
 	cd build-package && cpack
 
 configure: bootstrap
-	cmake --preset release >/dev/null
+	cmake --preset release $(SWITCHES) >/dev/null
 
 bootstrap:
-	@scripts/bootstrap
+	@scripts/bootstrap $(NEEDS)
 
 # The browser build: both demos as pages in build-web/, with Debian's emscripten. The two
 # libraries are built for WebAssembly once, from Debian's sources, and kept in build-web/.
@@ -101,8 +133,7 @@ WEB    := build-web
 EMENV  := NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
 PORT   ?= 8000
 
-web:
-	@scripts/bootstrap web
+web: bootstrap
 	scripts/build-web-deps $(WEB)/deps-src $(WEB)/deps
 	$(EMENV) emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	$(EMENV) cmake --build $(WEB)
@@ -112,7 +143,6 @@ serve: web
 
 # The pages in headless Chromium against the native build's frames, and played live.
 web-test: build web
-	@scripts/bootstrap browser
 	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA)
 
 
@@ -121,8 +151,7 @@ web-test: build web
 # dist/quova-VERSION-windows-x86_64.zip.
 WINDOWS := build-windows
 
-windows:
-	@scripts/bootstrap windows
+windows: bootstrap
 	scripts/build-windows-deps $(WINDOWS)/deps
 	cmake --preset windows >/dev/null
 	cmake --build --preset windows -j $(JOBS)
@@ -132,6 +161,5 @@ windows:
 # and the demos live in a private X server.
 windows-test: windows configure
 	$(BUILD) --target capture
-	$(WINDOWS)/wine-run wineboot --init
 	ctest --preset windows -j $(JOBS)
 	scripts/windows-check $(WINDOWS) dist $(BIN)/capture

@@ -1,7 +1,7 @@
 // The floor every frame is measured against: copying one 800 x 600 frame of 32-bit pixels.
 // Beside it, what writing a frame costs alone: cleared by memset, which may skip reading
 // the memory it overwrites, and written with the vector stores that the phases' loops use,
-// each pixel a value of its own.
+// each pixel a value of its own; and that write at the screen sizes frames are presented at.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -18,14 +18,18 @@ constexpr std::size_t FramePixels = 800 * 600;
 // Frame memory aligned as the display's surfaces are, on 64 bytes: a vector's 16-byte
 // alignment splits every other 32-byte store across two cache lines.
 struct AlignedFrame {
-  AlignedFrame() : pixels(static_cast<std::uint32_t*>(::operator new[](Bytes, std::align_val_t(64)))) {
-    std::memset(pixels, 0, Bytes);
+  explicit AlignedFrame(std::size_t pixelCount = FramePixels)
+      : count(pixelCount),
+        bytes(pixelCount * sizeof(std::uint32_t)),
+        pixels(static_cast<std::uint32_t*>(::operator new[](bytes, std::align_val_t(64)))) {
+    std::memset(pixels, 0, bytes);
   }
   ~AlignedFrame() { ::operator delete[](pixels, std::align_val_t(64)); }
   AlignedFrame(const AlignedFrame&) = delete;
   AlignedFrame& operator=(const AlignedFrame&) = delete;
 
-  static constexpr std::size_t Bytes = FramePixels * sizeof(std::uint32_t);
+  std::size_t count;
+  std::size_t bytes;
   std::uint32_t* pixels;
 };
 
@@ -44,7 +48,7 @@ void MemsetFrame(benchmark::State& state) {
   const AlignedFrame to;
   int value = 0;
   for (auto _ : state) {
-    std::memset(to.pixels, ++value & 0xFF, AlignedFrame::Bytes);
+    std::memset(to.pixels, ++value & 0xFF, to.bytes);
     benchmark::DoNotOptimize(to.pixels);
     benchmark::ClobberMemory();
   }
@@ -55,15 +59,17 @@ VECTOR_CLONES void WritePixels(std::uint32_t* __restrict to, int count, std::uin
   for (int i = 0; i < count; ++i) to[i] = first + std::uint32_t(i);
 }
 
-void WriteFrame(benchmark::State& state) {
-  const AlignedFrame to;
+void WriteFrame(benchmark::State& state, int width, int height) {
+  const AlignedFrame to(std::size_t(width) * std::size_t(height));
   std::uint32_t first = 0;
   for (auto _ : state) {
-    WritePixels(to.pixels, int(FramePixels), ++first);
+    WritePixels(to.pixels, int(to.count), ++first);
     benchmark::DoNotOptimize(to.pixels);
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(WriteFrame)->Name("floor/write_frame");
+BENCHMARK_CAPTURE(WriteFrame, frame, 800, 600)->Name("floor/write_frame");
+BENCHMARK_CAPTURE(WriteFrame, 1080p, 1920, 1080)->Name("floor/write/1920x1080");
+BENCHMARK_CAPTURE(WriteFrame, 2160p, 3840, 2160)->Name("floor/write/3840x2160");
 
 }  // namespace

@@ -23,9 +23,11 @@ constexpr cli::Program Bench{
     "\n"
     "Measures copying one 800 x 600 frame (floor/memcpy_frame), clearing one and writing one\n"
     "(floor/memset_frame, floor/write_frame), one whole frame of the intro in\n"
-    "each of its phases (intro/wipe ... intro/scroll) and one frame of the metaball program\n"
-    "(blobs/frame), then prints each time as a multiple of floor/memcpy_frame from the same\n"
-    "run (the medians, with repetitions). Colours are used only on a terminal. The SSE2\n"
+    "each of its phases (intro/wipe ... intro/scroll), one frame of the metaball program\n"
+    "(blobs/frame) and presents of a frame onto screens of several sizes (present/...), then\n"
+    "prints each time as a multiple of floor/memcpy_frame from the same run (the medians,\n"
+    "with repetitions); an entry at a screen size WxH also as a multiple of writing a frame\n"
+    "of that size (floor/write/WxH). Colours are used only on a terminal. The SSE2\n"
     "baseline's figures on a processor with AVX2 come from the build without the AVX2 paths:\n"
     "cmake --preset baseline && cmake --build --preset baseline --target bench.\n"
     "\n"
@@ -67,8 +69,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
     if (floor == times_.end()) return;
     double floorTime = Median(floor->second);
     std::printf("\nTime per frame as a multiple of floor/memcpy_frame:\n");
-    for (const std::string& name : order_)
-      std::printf("  %-28s %6.2f\n", name.c_str(), Median(times_[name]) / floorTime);
+    for (const std::string& name : order_) {
+      const double time = Median(times_[name]);
+      std::printf("  %-28s %6.2f", name.c_str(), time / floorTime);
+      // An entry at a screen size, ".../WxH", also against writing a frame of that size.
+      const std::string sizeFloor = "floor/write" + name.substr(std::min(name.rfind('/'), name.size()));
+      auto size = times_.find(sizeFloor);
+      if (size != times_.end() && sizeFloor != name)
+        std::printf("   %6.2f x %s", time / Median(size->second), sizeFloor.c_str());
+      std::printf("\n");
+    }
   }
 
  private:

@@ -1,9 +1,10 @@
-// One present of an 800 x 600 frame onto a 1024 x 768 output, as Flip does it in full
-// screen: the upload into the streaming texture, the scaling with black bars and
-// SDL_RenderPresent, through the renderer that the display library would choose, on SDL's
-// dummy video driver, which needs no screen. Without a graphics device that is SDL's
-// software renderer, whose present is then the copy into the window's surface. And the
-// sharp scaling of that present alone, with each instruction set the processor has.
+// One present of an 800 x 600 frame onto a 1024 x 768 output, and onto 1920 x 1080 and
+// 3840 x 2160 screens, as Flip does it in full screen: the upload into the streaming
+// texture, the scaling with black bars and SDL_RenderPresent, through the renderer that the
+// display library would choose, on SDL's dummy video driver, which needs no screen. Without
+// a graphics device that is SDL's software renderer, whose present is then the copy into
+// the window's surface. And the sharp scaling of that present alone, with each instruction
+// set the processor has.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -16,13 +17,13 @@
 
 namespace {
 
-void PresentFrame(benchmark::State& state, display::Filter filter) {
+void PresentFrame(benchmark::State& state, display::Filter filter, int screenWidth, int screenHeight) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     state.SkipWithError(SDL_GetError());
     return;
   }
-  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 1024, 768, SDL_WINDOW_HIDDEN);
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, screenWidth, screenHeight, SDL_WINDOW_HIDDEN);
   SDL_Renderer* renderer = window != nullptr ? display::CreateCheapestRenderer(window, false) : nullptr;
   if (renderer == nullptr) {
     state.SkipWithError(SDL_GetError());
@@ -64,8 +65,10 @@ void SharpScale(benchmark::State& state, display::SharpScaler::Vectors vectors) 
   }
 }
 
-BENCHMARK_CAPTURE(PresentFrame, sharp, display::Filter::Sharp)->Name("present/sharp");
-BENCHMARK_CAPTURE(PresentFrame, nearest, display::Filter::Nearest)->Name("present/nearest");
+BENCHMARK_CAPTURE(PresentFrame, sharp, display::Filter::Sharp, 1024, 768)->Name("present/sharp");
+BENCHMARK_CAPTURE(PresentFrame, 1080p, display::Filter::Sharp, 1920, 1080)->Name("present/sharp/1920x1080");
+BENCHMARK_CAPTURE(PresentFrame, 2160p, display::Filter::Sharp, 3840, 2160)->Name("present/sharp/3840x2160");
+BENCHMARK_CAPTURE(PresentFrame, nearest, display::Filter::Nearest, 1024, 768)->Name("present/nearest");
 BENCHMARK_CAPTURE(SharpScale, avx2, display::SharpScaler::Vectors::Avx2)->Name("present/sharp_scale_avx2");
 BENCHMARK_CAPTURE(SharpScale, sse2, display::SharpScaler::Vectors::Sse2)->Name("present/sharp_scale_sse2");
 BENCHMARK_CAPTURE(SharpScale, plain, display::SharpScaler::Vectors::None)->Name("present/sharp_scale_plain");

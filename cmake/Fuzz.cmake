@@ -13,8 +13,10 @@ option(QUOVA_FUZZ "Build the libFuzzer targets (the fuzz preset)" OFF)
 set(FuzzShortRuns 20000)
 set(FuzzInputSeconds 10)
 
+# Their runs are tests, also in a build without the test suite.
 if(QUOVA_FUZZ)
   add_custom_target(fuzz-targets)
+  enable_testing()
 endif()
 
 function(quova_fuzz_target)

@@ -8,8 +8,12 @@
 set(quova_data_folder ${CMAKE_INSTALL_FULL_DATADIR}/quova)
 set(quova_account_file ${CMAKE_INSTALL_FULL_SYSCONFDIR}/quova/accounts.conf)
 
-install(TARGETS quovaintro quovablobs flightdesk flightdesk-accounts capture bench make-song make-pictures
-        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The benchmark suite only when it is built (QUOVA_BENCH, always with the tests).
+set(quova_programs quovaintro quovablobs flightdesk flightdesk-accounts capture make-song make-pictures)
+if(QUOVA_BENCH)
+  list(APPEND quova_programs bench)
+endif()
+install(TARGETS ${quova_programs} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 install(FILES
           quovaintro/data/invites.jpg quovaintro/data/glim1.jpg quovaintro/data/glim2.jpg
@@ -33,7 +37,7 @@ endforeach()
 
 set(DATA_FOLDER ${quova_data_folder})
 set(ACCOUNT_FILE ${quova_account_file})
-foreach(page IN ITEMS quovaintro quovablobs flightdesk flightdesk-accounts capture bench make-song make-pictures)
+foreach(page IN LISTS quova_programs)
   configure_file(install/man/${page}.1.in ${CMAKE_BINARY_DIR}/install/man/${page}.1 @ONLY)
   install(FILES ${CMAKE_BINARY_DIR}/install/man/${page}.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endforeach()

@@ -53,6 +53,14 @@ function(quova_header_library name)
   target_include_directories(${name} INTERFACE ${root})
 endfunction()
 
+# quova_tests(<folder>)
+# A component's tests, kept in <folder>: only in a build with tests (BUILD_TESTING).
+function(quova_tests folder)
+  if(BUILD_TESTING)
+    add_subdirectory(${folder})
+  endif()
+endfunction()
+
 # quova_test(<name> <source>... LINK <target>... [RUNS <target>...] [DISCOVERY <option>...])
 # A GoogleTest executable whose tests CTest finds by asking it. RUNS names the programs it
 # starts (built before it); DISCOVERY options go to gtest_discover_tests (PROPERTIES ...).

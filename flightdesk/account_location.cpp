@@ -1,15 +1,16 @@
 #include "flightdesk/account_location.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "cli/installed.h"
 #include "flightdesk/account_file.h"
 #include "platform/files/executable_path.h"
+#include "platform/files/unicode_inputs.h"
 
 std::string accountFilePath() {
-  if (const char* setting = std::getenv("FLIGHTDESK_ACCOUNTS"); setting && *setting) return setting;
+  if (const auto setting = files::EnvironmentSetting("FLIGHTDESK_ACCOUNTS"); setting && !setting->empty())
+    return *setting;
   std::error_code error;
   const std::filesystem::path executable = files::ExecutablePath(error);
   if (error)

@@ -17,6 +17,7 @@
 #include "flightdesk/echo_off.h"
 #include "flightdesk/password_hash.h"
 #include "flightdesk/standard_output.h"
+#include "platform/files/unicode_inputs.h"
 
 namespace {
 
@@ -154,7 +155,8 @@ int listAccounts(const std::string& path) {
 
 int runAccountTool(int argc, char** argv) {
   if (auto answered = cli::AnswerHelpOrVersion(AccountsTool, argc, argv)) return *answered;
-  const std::vector<std::string> args(argv + 1, argv + argc);
+  // Paths may hold any character: the arguments come as UTF-8 on every system.
+  const std::vector<std::string> args = files::ProgramArguments(argc, argv);
   const bool set = !args.empty() && args[0] == "set";
   const bool cheapest = set && args.size() > 1 && args[1] == "--min-cost";
   const std::size_t first = cheapest ? 2 : 1;

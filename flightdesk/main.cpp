@@ -1,5 +1,6 @@
 #include "cli/command_line.h"
 #include "flightdesk/program.h"
+#include "platform/files/binary_output.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ constexpr cli::Program Flightdesk{
 
 // Only --help and --version are answered; every other argument is ignored.
 int main(int argc, char** argv) {
+  files::WriteStandardOutputAsBytes();
   if (auto answered = cli::AnswerHelpOrVersion(Flightdesk, argc, argv)) return *answered;
   return runFlightdesk();
 }

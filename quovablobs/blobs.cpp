@@ -16,7 +16,17 @@ VornGFX* Gfx = nullptr;
 IDirectDrawSurface7* WorkSurf = nullptr;
 std::int32_t RunState = 0;
 std::int32_t FrameCount = 0;
-float FieldGain = 40000.0f;
+constexpr float GainAtLoad = 40000.0f;
+float FieldGain = GainAtLoad;
+
+void ResetBlobsState() {
+  MainWnd = nullptr;
+  Gfx = nullptr;
+  WorkSurf = nullptr;
+  RunState = 0;
+  FrameCount = 0;
+  FieldGain = GainAtLoad;
+}
 
 namespace {
 

@@ -18,6 +18,11 @@ extern std::int32_t RunState;          // 0 before start-up, 1 drawing frames, 2
 extern std::int32_t FrameCount;        // frames shown so far: the animation's time
 extern float FieldGain;                // every blob's strength
 
+// Every variable above back to its value at program load, so that a process can run the
+// program again from the start: the headless runner and the tests call it before start-up.
+// A new variable is reset here too.
+void ResetBlobsState();
+
 // Start-up: the display object, the work surface and the field's quotient table, which is
 // built from FieldGain as it stands.
 void InitBlobs();

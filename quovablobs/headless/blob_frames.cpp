@@ -11,11 +11,7 @@ namespace quovablobs {
 
 void StartHeadless(std::function<void(int frame, const IDirectDrawSurface7& backBuffer)> onFrame) {
   headless::StartLayers(std::move(onFrame));
-  MainWnd = nullptr;
-  Gfx = nullptr;
-  WorkSurf = nullptr;
-  RunState = 0;
-  FrameCount = 0;
+  ResetBlobsState();
 }
 
 BlobFrames::BlobFrames() {

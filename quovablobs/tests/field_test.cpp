@@ -24,15 +24,18 @@ struct Drawn {
   std::uint64_t hash;                // of the 640 x 480 back buffer
 };
 
-Drawn DrawFrame(std::int32_t frame) {
-  BlobFrames blobs;
-  const IDirectDrawSurface7& back = blobs.Render(frame);
+Drawn Shown(const IDirectDrawSurface7& back) {
   Drawn drawn;
   for (int y = 0; y < FieldHeight; ++y) {
     for (int x = 0; x < FieldWidth; ++x) drawn.field.push_back(test::PixelAt(back, 2 * x, 2 * y));
   }
   drawn.hash = display::FrameHash(back);
   return drawn;
+}
+
+Drawn DrawFrame(std::int32_t frame) {
+  BlobFrames blobs;
+  return Shown(blobs.Render(frame));
 }
 
 // The field exactly as the program describes it: a float quotient per blob and pixel,
@@ -113,11 +116,22 @@ TEST(Field, GoldenFrames) {
 
 TEST(Field, StartUpBuildsTheFieldFromTheGainAsItStands) {
   for (float gain : {40000.0f, 2500.0f, 123456.0f, 40000.0f}) {
+    const IDirectDrawSurface7* back = nullptr;
+    StartHeadless([&](int, const IDirectDrawSurface7& frame) { back = &frame; });
     FieldGain = gain;
-    const Drawn drawn = DrawFrame(17);
-    EXPECT_EQ(drawn.field, ReferenceField(17, gain)) << "gain " << gain;
+    InitBlobs();
+    RunState = 1;
+    FrameCount = 17;
+    RenderFrame();
+    ASSERT_NE(back, nullptr) << "the frame ends with a Flip";
+    EXPECT_EQ(Shown(*back).field, ReferenceField(17, gain)) << "gain " << gain;
+    ShutdownBlobs();
   }
-  FieldGain = 40000.0f;
+}
+
+TEST(Field, TheHeadlessStartBringsBackTheGainAtLoad) {
+  FieldGain = 2500.0f;
+  EXPECT_EQ(DrawFrame(17).field, ReferenceField(17)) << "a gain left by an earlier run does not carry over";
 }
 
 TEST(Field, FrameCountAdvancesOnePerFrame) {

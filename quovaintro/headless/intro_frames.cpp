@@ -17,7 +17,7 @@ IntroFrames::IntroFrames(const std::string& dataFolder) {
   if (chdir(dataFolder.c_str()) != 0)
     throw std::runtime_error("cannot enter the data folder " + dataFolder + ": " + std::strerror(errno));
   headless::StartLayers([this](int, const IDirectDrawSurface7& frame) { flipped_ = &frame; });
-  SpinAngle = 0;  // as at program load, also when a process runs the intro twice
+  ResetIntroState();  // as at program load, also when a process runs the intro twice
   InitIntro();
   RunState = 1;
 }

@@ -1,6 +1,8 @@
 #include "quovaintro/shell/program_state.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -55,3 +57,20 @@ std::uint8_t BlobField[effects::BlobFieldWidth * effects::BlobFieldHeight];
 std::uint8_t* RowSourceBits = nullptr;
 std::int32_t RowSourcePitch = 0;
 float SpinAngle = 0.0f;
+
+void ResetIntroState() {
+  MainWnd = nullptr;
+  std::fill(std::begin(BlobTable), std::end(BlobTable), 0);
+  Gfx = nullptr;
+  for (const IntroSurface& entry : IntroSurfaces) *entry.surface = nullptr;
+  ClipMinX = ClipMinY = ClipMaxX = ClipMaxY = 0;
+  SpanMinX = SpanMaxX = nullptr;
+  Song = nullptr;
+  StartTime = 0;
+  RunState = 0;
+  Tick = 0;
+  std::fill(std::begin(BlobField), std::end(BlobField), 0);
+  RowSourceBits = nullptr;
+  RowSourcePitch = 0;
+  SpinAngle = 0.0f;
+}

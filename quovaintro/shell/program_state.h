@@ -55,3 +55,8 @@ extern std::uint8_t BlobField[effects::BlobFieldWidth * effects::BlobFieldHeight
 extern std::uint8_t* RowSourceBits;  // the wobble's locked source picture, for StretchRow
 extern std::int32_t RowSourcePitch;  // its pitch in bytes
 extern float SpinAngle;              // the cubes' angle for the next frame, in radians
+
+// Every variable above back to its value at program load (SongFile, read once at load,
+// stays), so that a process can run the intro again from the start: the headless runner
+// and the tests call it before start-up. A new variable is reset here too.
+void ResetIntroState();

@@ -19,8 +19,7 @@ class ShellFlow : public ::testing::Test {
     ASSERT_EQ(chdir(SHIPPED_DATA_DIR), 0) << "the intro reads its pictures from " SHIPPED_DATA_DIR;
     headless::StartLayers([this](int, const IDirectDrawSurface7&) { OnFrame(); });
     win32::SetTestClock(1000);
-    SpinAngle = 0;
-    RunState = 0;
+    ResetIntroState();
   }
 
   void OnFrame() {
