@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/files/binary_output.h"
+#include "platform/win32/parent_console.h"
 #include "platform/win32/program_help.h"
 #include "platform/win32/sanitizer_support.h"
 #include "platform/win32/state.h"
@@ -31,6 +33,8 @@ constexpr char KeysAndSettings[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+  win32::UseParentConsole();
+  files::WriteStandardOutputAsBytes();
   const std::string usage = std::string(win32::ThisProgram.usage) + KeysAndSettings;
   if (auto answered = cli::AnswerHelpOrVersion({win32::ThisProgram.name, usage.c_str()}, argc, argv)) {
     return *answered;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "platform/files/binary_output.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
 
@@ -49,6 +50,7 @@ constexpr cli::Program Capture{
 }  // namespace
 
 int main(int argc, char** argv) {
+  files::WriteStandardOutputAsBytes();  // the hash lines are the same bytes on every system
   if (auto answered = cli::AnswerHelpOrVersion(Capture, argc, argv)) return *answered;
   if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro, blobs or video");
   std::string name = argv[1];
