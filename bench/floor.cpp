@@ -9,7 +9,9 @@
 #include <new>
 #include <vector>
 
-#include "display/vector_clones.h"
+#include "bench/write_pixels.h"
+#include "bench/write_pixels_avx2.h"
+#include "display/instruction_sets.h"
 
 namespace {
 
@@ -55,15 +57,19 @@ void MemsetFrame(benchmark::State& state) {
 }
 BENCHMARK(MemsetFrame)->Name("floor/memset_frame");
 
-VECTOR_CLONES void WritePixels(std::uint32_t* __restrict to, int count, std::uint32_t first) {
-  for (int i = 0; i < count; ++i) to[i] = first + std::uint32_t(i);
+// In the widest form this processor runs, as the pixel libraries' loops are.
+void WriteWidest(std::uint32_t* to, int count, std::uint32_t first) {
+  if constexpr (display::HasAvx2Files) {
+    if (display::RunsAvx2()) return WritePixelsAvx2(to, count, first);
+  }
+  WritePixels(to, count, first);
 }
 
 void WriteFrame(benchmark::State& state, int width, int height) {
   const AlignedFrame to(std::size_t(width) * std::size_t(height));
   std::uint32_t first = 0;
   for (auto _ : state) {
-    WritePixels(to.pixels, int(to.count), ++first);
+    WriteWidest(to.pixels, int(to.count), ++first);
     benchmark::DoNotOptimize(to.pixels);
     benchmark::ClobberMemory();
   }

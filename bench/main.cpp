@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/standard_output.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ constexpr cli::Program Bench{
     "  -h, --help                     this text\n"
     "  --version                      the version\n"
     "\n"
-    "Exit status: 0 measured, 2 wrong use.\n"};
+    "Exit status: 0 measured, 1 the figures could not be written, 2 wrong use.\n"};
 
 // Colour codes only where a terminal will show them, never into a pipe, a file or a dumb terminal.
 benchmark::ConsoleReporter::OutputOptions ChooseOutput() {
@@ -102,5 +103,5 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return 0;
+  return cli::FinishStandardOutput("bench") ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/standard_output.h"
 #include "cli/version.h"
 
 namespace cli {
@@ -11,11 +12,11 @@ std::optional<int> AnswerHelpOrVersion(const Program& program, int argc, char** 
   for (int i = 1; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       std::fputs(program.usage, stdout);
-      return 0;
+      return FinishStandardOutput(program.name) ? 0 : 1;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
       std::printf("%s %s\n", program.name, ProjectVersion);
-      return 0;
+      return FinishStandardOutput(program.name) ? 0 : 1;
     }
   }
   return std::nullopt;

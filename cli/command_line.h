@@ -1,5 +1,6 @@
 // What every program and tool of the project answers on its command line before doing
-// anything else: --help (or -h) and --version, on standard output with status 0; and how
+// anything else: --help (or -h) and --version, on standard output with status 0 (1 when
+// standard output does not take them); and how
 // a tool refuses a command line it does not understand: one line on standard error, status 2.
 #pragma once
 
@@ -14,7 +15,8 @@ struct Program {
 };
 
 // Looks at every argument before a "--": --help or -h prints the usage, --version prints
-// "<name> <version>". Returns the exit status when it answered, nothing otherwise.
+// "<name> <version>", then closes standard output. Returns the exit status when it
+// answered, nothing otherwise.
 std::optional<int> AnswerHelpOrVersion(const Program& program, int argc, char** argv);
 
 // True for "-x" and "--xyz": an argument that is meant as an option ("-" alone is not).

@@ -37,6 +37,16 @@ function(quova_vectorise target)
   target_compile_options(${target} PRIVATE $<$<CONFIG:Release,RelWithDebInfo>:-O3>)
 endfunction()
 
+# quova_avx2_sources(<target> <source>...)
+# The AVX2 forms of <target>'s pixel loops (display/instruction_sets.h): compiled for AVX2,
+# in the builds that have them (QUOVA_AVX2_FILES).
+function(quova_avx2_sources target)
+  if(QUOVA_AVX2_FILES)
+    target_sources(${target} PRIVATE ${ARGN})
+    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -mavx2)
+  endif()
+endfunction()
+
 # quova_header_library(<name> <header>...)
 # A library of inline headers (paths from the root) that exposes those files and nothing else
 # of their folders.

@@ -4,12 +4,11 @@
 #include <cstring>
 #include <vector>
 
+#include "display/instruction_sets.h"
 #include "display/per_thread.h"
-#include "display/vector_clones.h"
+#include "display/scale_avx2.h"
+#include "display/scale_loops.h"
 
-#if defined(__x86_64__)
-#include <immintrin.h>
-#endif
 #ifdef __wasm_simd128__
 #include <wasm_simd128.h>
 #endif
@@ -65,30 +64,12 @@ const ColumnPlan& PlanColumns(int sourceWidth, int destinationWidth) {
   return plan;
 }
 
-#if VECTOR_CLONES_AVX2
-// Blocks [firstBlock, endBlock) of the plan, eight columns at a time: one load of the
-// block's source columns, one permutation, stored from `out` on and, unless it is null,
-// from `second` on.
-__attribute__((target("avx2"))) void ScaleBlocks(const Pixel* source, Pixel* out, Pixel* second,
-                                                 const ColumnPlan& plan, int firstBlock, int endBlock) {
-  // The stores may alias anything, so the plan's arrays are read through pointers of
-  // their own rather than through the vectors, which would be loaded again every block.
-  const int* starts = plan.blockStart.data() + firstBlock;
-  const int* offsets = plan.blockOffset.data() + 8 * firstBlock;
-  for (int b = 0; b < endBlock - firstBlock; ++b) {
-    const __m256i from = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + starts[b]));
-    const __m256i order = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(offsets + 8 * b));
-    const __m256i block = _mm256_permutevar8x32_epi32(from, order);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * b), block);
-    if (second != nullptr) _mm256_storeu_si256(reinterpret_cast<__m256i*>(second + 8 * b), block);
-  }
-}
-// Whether ScaleBlocks runs here, on this processor.
-bool RunsBlocks() { return display::RunsAvx2(); }
-#elif defined(__wasm_simd128__)
-// The same in the browser's 128-bit vectors: the block's 8 source pixels as two loads of
-// 4, each column's bytes swizzled out of the load that holds it, the other load's swizzle
-// giving zero (an index past 15 picks zero).
+// Blocks [firstBlock, endBlock) of the plan, eight columns at a time, stored from `out` on
+// and, unless it is null, from `second` on, where RunsBlocks().
+#if defined(__wasm_simd128__)
+// In the browser's 128-bit vectors: the block's 8 source pixels as two loads of 4, each
+// column's bytes swizzled out of the load that holds it, the other load's swizzle giving
+// zero (an index past 15 picks zero).
 void ScaleBlocks(const Pixel* source, Pixel* out, Pixel* second, const ColumnPlan& plan, int firstBlock,
                  int endBlock) {
   const int* starts = plan.blockStart.data() + firstBlock;
@@ -112,8 +93,15 @@ void ScaleBlocks(const Pixel* source, Pixel* out, Pixel* second, const ColumnPla
 }
 bool RunsBlocks() { return true; }
 #else
-void ScaleBlocks(const Pixel*, Pixel*, Pixel*, const ColumnPlan&, int, int) {}
-bool RunsBlocks() { return false; }
+// With AVX2 only: the baseline has no permutation of 32-bit lanes by index.
+void ScaleBlocks(const Pixel* source, Pixel* out, Pixel* second, const ColumnPlan& plan, int firstBlock,
+                 int endBlock) {
+  if constexpr (HasAvx2Files) {
+    ScaleBlocksAvx2(source, out, second, plan.blockStart.data() + firstBlock,
+                    plan.blockOffset.data() + 8 * firstBlock, endBlock - firstBlock);
+  }
+}
+bool RunsBlocks() { return RunsAvx2(); }
 #endif
 
 // `count` columns through the map, four gathered into one store: single pixel stores
@@ -133,11 +121,11 @@ void ScaleMapped(const Pixel* __restrict source, Pixel* __restrict out, Pixel* _
   }
 }
 
-// Source pixel k into columns 2k and 2k + 1 of `first` and, unless it is null, of `second`:
-// each pair is made once and stored in both rows, which costs less than copying the first
-// row into the second afterwards.
-VECTOR_CLONES void DoublePairs(const Pixel* __restrict from, Pixel* __restrict first,
-                               Pixel* __restrict second, int pairs) {
+// Source pixel k into columns 2k and 2k + 1 of `first` and, unless it is null, of `second`.
+void DoublePairs(const Pixel* __restrict from, Pixel* __restrict first, Pixel* __restrict second, int pairs) {
+  if constexpr (HasAvx2Files) {
+    if (RunsAvx2()) return DoublePairsAvx2(from, first, second, pairs);
+  }
   int k = 0;
 #ifdef __wasm_simd128__
   // The browser build's vectoriser leaves this loop scalar.
@@ -153,15 +141,7 @@ VECTOR_CLONES void DoublePairs(const Pixel* __restrict from, Pixel* __restrict f
     }
   }
 #endif
-  for (; k < pairs; ++k) {
-    const Pixel pixel = from[k];
-    first[2 * k] = pixel;
-    first[2 * k + 1] = pixel;
-    if (second != nullptr) {
-      second[2 * k] = pixel;
-      second[2 * k + 1] = pixel;
-    }
-  }
+  DoublePairsFrom(k, from, first, second, pairs);
 }
 
 // Column x takes source column x / 2, in `first` and, unless it is null, in `second`: whole
@@ -179,11 +159,11 @@ void DoubleColumns(const Pixel* source, Pixel* first, Pixel* second, int firstCo
 }
 
 // One source column: the whole row is that pixel.
-VECTOR_CLONES void FillColumns(Pixel pixel, Pixel* __restrict first, Pixel* __restrict second, int count) {
-  for (int i = 0; i < count; ++i) {
-    first[i] = pixel;
-    if (second != nullptr) second[i] = pixel;
+void FillColumns(Pixel pixel, Pixel* first, Pixel* second, int count) {
+  if constexpr (HasAvx2Files) {
+    if (RunsAvx2()) return FillColumnsAvx2(pixel, first, second, count);
   }
+  FillRowWith(pixel, first, second, count);
 }
 
 // Columns [firstColumn, firstColumn + count) of one destination row, written from `first`

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "display/vector_clones.h"
+#include "display/instruction_sets.h"
+#include "display/sharp_scale_vectors.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -90,10 +91,8 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int frameSize, int factor, int f
 // rounded at 65536ths. Each row filtered across is kept as signed 16-bit words, less
 // 32768 (its sums reach 255 * 256), so that filtering down is one multiply-add of signed
 // word pairs; the offset comes back as 32768 * 256 in the rounding term.
+namespace sharp_filter {
 namespace {
-
-constexpr int Offset = 32768;
-constexpr std::int32_t DownRounding = Offset * 256 + 32768;
 
 void AcrossPlain(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
                  std::size_t from, std::size_t count, std::int16_t* across) {
@@ -118,6 +117,18 @@ void DownPlain(const std::int16_t* upper, const std::int16_t* lower, std::int32_
 // pixel's byte b next to the right pixel's byte b.
 __m128i PairedBytes(__m128i words) { return _mm_unpacklo_epi16(words, _mm_srli_si128(words, 8)); }
 
+__m128i DownWords(__m128i upper, __m128i lower, __m128i weights, __m128i rounding) {
+  const __m128i low =
+      _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(upper, lower), weights), rounding), 16);
+  const __m128i high =
+      _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(upper, lower), weights), rounding), 16);
+  return _mm_packs_epi32(low, high);
+}
+#endif
+
+}  // namespace
+
+#if defined(__x86_64__)
 void AcrossSse2(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
                 std::size_t count, std::int16_t* across) {
   const __m128i zero = _mm_setzero_si128();
@@ -137,14 +148,6 @@ void AcrossSse2(const std::uint8_t* row, const std::int32_t* pixel, const std::i
   AcrossPlain(row, pixel, weights, c, count, across);
 }
 
-__m128i DownWords(__m128i upper, __m128i lower, __m128i weights, __m128i rounding) {
-  const __m128i low =
-      _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi16(upper, lower), weights), rounding), 16);
-  const __m128i high =
-      _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(upper, lower), weights), rounding), 16);
-  return _mm_packs_epi32(low, high);
-}
-
 void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
               std::uint8_t* out) {
   const __m128i weights = _mm_set1_epi32((256 - wy) | wy << 16);
@@ -159,72 +162,22 @@ void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
   }
   DownPlain(upper, lower, wy, i, bytes, out);
 }
-
-// The AVX2 forms: as the SSE2 ones, four columns or 32 bytes at a time; where a step works
-// within 128-bit halves, the halves are put back in order after it.
-
-// Columns c and c + 1 of a pair from one load of 16 bytes, shuffled apart into the halves.
-__attribute__((target("avx2"))) __m256i PairAvx2(const std::uint8_t* row, const SharpScaler::ColumnPair& pair,
-                                                 const std::int8_t* shuffles) {
-  const __m256i bytes = _mm256_broadcastsi128_si256(
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * std::size_t(pair.pixel))));
-  const __m256i words = _mm256_shuffle_epi8(
-      bytes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles + 32 * pair.step)));
-  const __m256i weights = _mm256_permutevar8x32_epi32(
-      _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair.weights))),
-      _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
-  return _mm256_sub_epi32(_mm256_madd_epi16(words, weights), _mm256_set1_epi32(Offset));
-}
-
-__attribute__((target("avx2"))) void AcrossAvx2(const std::uint8_t* row, const std::int32_t* pixel,
-                                                const std::int32_t* weights,
-                                                const SharpScaler::ColumnPair* pairs,
-                                                const std::int8_t* shuffles, std::size_t paired,
-                                                std::size_t count, std::int16_t* across) {
-  std::size_t c = 0;
-  for (; c < paired; c += 4) {
-    // Packed within halves as columns (c, c + 2), (c + 1, c + 3); put back in order.
-    const __m256i words =
-        _mm256_packs_epi32(PairAvx2(row, pairs[c / 2], shuffles), PairAvx2(row, pairs[c / 2 + 1], shuffles));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(across + 4 * c), _mm256_permute4x64_epi64(words, 0xD8));
-  }
-  _mm256_zeroupper();  // the rest runs on SSE2 code, which would otherwise wait on the upper halves
-  AcrossSse2(row, pixel + c, weights + 4 * c, count - c, across + 4 * c);
-}
-
-__attribute__((target("avx2"))) __m256i DownWords(__m256i upper, __m256i lower, __m256i weights,
-                                                  __m256i rounding) {
-  const __m256i low = _mm256_srli_epi32(
-      _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpacklo_epi16(upper, lower), weights), rounding), 16);
-  const __m256i high = _mm256_srli_epi32(
-      _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(upper, lower), weights), rounding), 16);
-  return _mm256_packs_epi32(low, high);
-}
-
-__attribute__((target("avx2"))) void DownAvx2(const std::int16_t* upper, const std::int16_t* lower,
-                                              std::int32_t wy, std::size_t bytes, std::uint8_t* out) {
-  const __m256i weights = _mm256_set1_epi32((256 - wy) | wy << 16);
-  const __m256i rounding = _mm256_set1_epi32(DownRounding);
-  std::size_t i = 0;
-  for (; i + 32 <= bytes; i += 32) {
-    const auto* u = reinterpret_cast<const __m256i*>(upper + i);
-    const auto* l = reinterpret_cast<const __m256i*>(lower + i);
-    const __m256i first = DownWords(_mm256_loadu_si256(u), _mm256_loadu_si256(l), weights, rounding);
-    const __m256i second = DownWords(_mm256_loadu_si256(u + 1), _mm256_loadu_si256(l + 1), weights, rounding);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                        _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
-  }
-  _mm256_zeroupper();  // as above
-  DownSse2(upper + i, lower + i, wy, bytes - i, out + i);
-}
 #endif
+
+}  // namespace sharp_filter
+
+namespace {
+
+using namespace sharp_filter;
 
 void Across(SharpScaler::Vectors vectors, const std::uint8_t* row, const std::int32_t* pixel,
             const std::int32_t* weights, const SharpScaler::ColumnPair* pairs, const std::int8_t* shuffles,
             std::size_t paired, std::size_t count, std::int16_t* across) {
 #if defined(__x86_64__)
-  if (vectors == SharpScaler::Vectors::Avx2)
-    return AcrossAvx2(row, pixel, weights, pairs, shuffles, paired, count, across);
+  if constexpr (HasAvx2Files) {
+    if (vectors == SharpScaler::Vectors::Avx2)
+      return AcrossAvx2(row, pixel, weights, pairs, shuffles, paired, count, across);
+  }
   if (vectors == SharpScaler::Vectors::Sse2) return AcrossSse2(row, pixel, weights, count, across);
 #endif
   (void)pairs;
@@ -236,7 +189,9 @@ void Across(SharpScaler::Vectors vectors, const std::uint8_t* row, const std::in
 void Down(SharpScaler::Vectors vectors, const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy,
           std::size_t bytes, std::uint8_t* out) {
 #if defined(__x86_64__)
-  if (vectors == SharpScaler::Vectors::Avx2) return DownAvx2(upper, lower, wy, bytes, out);
+  if constexpr (HasAvx2Files) {
+    if (vectors == SharpScaler::Vectors::Avx2) return DownAvx2(upper, lower, wy, bytes, out);
+  }
   if (vectors == SharpScaler::Vectors::Sse2) return DownSse2(upper, lower, wy, bytes, out);
 #endif
   DownPlain(upper, lower, wy, 0, bytes, out);
@@ -245,9 +200,8 @@ void Down(SharpScaler::Vectors vectors, const std::int16_t* upper, const std::in
 }  // namespace
 
 SharpScaler::Vectors SharpScaler::Widest() {
-#if VECTOR_CLONES_AVX2
-  return RunsAvx2() ? Vectors::Avx2 : Vectors::Sse2;
-#elif defined(__x86_64__)
+  if (RunsAvx2()) return Vectors::Avx2;
+#if defined(__x86_64__)
   return Vectors::Sse2;
 #else
   return Vectors::None;

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/standard_output.h"
 #include "flightdesk/account_edit.h"
 #include "flightdesk/account_file.h"
 #include "flightdesk/console_reads.h"
 #include "flightdesk/echo_off.h"
 #include "flightdesk/password_hash.h"
-#include "flightdesk/standard_output.h"
 #include "platform/files/unicode_inputs.h"
 
 namespace {
@@ -140,7 +140,7 @@ int setAccount(bool cheapest, const std::string& path, const std::string& number
                                     [&](const AccountLine& account) { return account.number == number; });
   std::cout << (replaced ? "replaced" : "added") << " account " << number << ", user " << userName
             << ", with a new password, in " << (fileExisted ? "" : "the new file ") << path << '\n';
-  return finishStandardOutput("flightdesk-accounts") ? 0 : 1;
+  return cli::FinishStandardOutput("flightdesk-accounts") ? 0 : 1;
 }
 
 int listAccounts(const std::string& path) {
@@ -148,7 +148,7 @@ int listAccounts(const std::string& path) {
   if (!text) throw AccountFileError(path, 0, "does not exist");
   for (const AccountLine& account : parseAccountFile(path, *text).accounts)
     std::cout << account.number << ' ' << account.userName << '\n';
-  return finishStandardOutput("flightdesk-accounts") ? 0 : 1;
+  return cli::FinishStandardOutput("flightdesk-accounts") ? 0 : 1;
 }
 
 }  // namespace

@@ -3,11 +3,11 @@
 #include <iostream>
 #include <new>
 
+#include "cli/standard_output.h"
 #include "flightdesk/account_file.h"
 #include "flightdesk/console_reads.h"
 #include "flightdesk/dialogue.h"
 #include "flightdesk/password_hash.h"
-#include "flightdesk/standard_output.h"
 #include "flightdesk/tables.h"
 
 void runDialogue() {
@@ -43,9 +43,9 @@ int runFlightdesk() {
   } catch (const InputEnded&) {
     // Standard input is closed: nothing more can be asked.
   } catch (const std::bad_alloc&) {
-    finishStandardOutput("flightdesk");
+    cli::FinishStandardOutput("flightdesk");
     std::cerr << "flightdesk: not enough memory\n";
     return 1;
   }
-  return finishStandardOutput("flightdesk") ? 0 : 1;
+  return cli::FinishStandardOutput("flightdesk") ? 0 : 1;
 }

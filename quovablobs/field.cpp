@@ -26,4 +26,19 @@ void BlobRows(std::int32_t frame, int rows[BlobCount]) {
   }
 }
 
+RowReach BlobsReaching(const QuotientTable& table, int y, const int rows[BlobCount]) {
+  RowReach reaching;
+  for (int i = 0; i < BlobCount; ++i) {
+    const int dy = rows[i] > y ? rows[i] - y : y - rows[i];  // rows lie in 20 .. 220
+    const int reach = table.reach[dy];
+    if (reach < 0) continue;
+    // Column x of the field is offset x - BlobX(i) from the blob.
+    reaching.profiles[reaching.count] = table.profile[dy] + (FieldWidth - 1 - BlobX(i));
+    reaching.first[reaching.count] = BlobX(i) - reach;
+    reaching.end[reaching.count] = BlobX(i) + reach + 1;
+    ++reaching.count;
+  }
+  return reaching;
+}
+
 }  // namespace quovablobs

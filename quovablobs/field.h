@@ -42,20 +42,7 @@ struct RowReach {
   // Whether blob b has nothing but 0 for columns [x, x + width).
   bool Misses(int b, int x, int width) const { return end[b] <= x || first[b] >= x + width; }
 };
-inline RowReach BlobsReaching(const QuotientTable& table, int y, const int rows[BlobCount]) {
-  RowReach reaching;
-  for (int i = 0; i < BlobCount; ++i) {
-    const int dy = rows[i] > y ? rows[i] - y : y - rows[i];  // rows lie in 20 .. 220
-    const int reach = table.reach[dy];
-    if (reach < 0) continue;
-    // Column x of the field is offset x - BlobX(i) from the blob.
-    reaching.profiles[reaching.count] = table.profile[dy] + (FieldWidth - 1 - BlobX(i));
-    reaching.first[reaching.count] = BlobX(i) - reach;
-    reaching.end[reaching.count] = BlobX(i) + reach + 1;
-    ++reaching.count;
-  }
-  return reaching;
-}
+RowReach BlobsReaching(const QuotientTable& table, int y, const int rows[BlobCount]);
 
 // The sum is kept as its headroom below 255: adding q with the clamp is then taking q off
 // the headroom down to 0, a saturating subtraction. The row goes chunk by chunk, each

@@ -26,11 +26,7 @@ void Finish(const std::string& problem) {
 int WriteCaptures(const std::string& list, std::int64_t last,
                   const std::function<const IDirectDrawSurface7&(std::int64_t number)>& render) {
   std::vector<std::int64_t> numbers;
-  std::string problem = capture::ParseNumberList(list, &numbers);
-  for (std::int64_t number : numbers) {
-    if (problem.empty() && number > last)
-      problem = std::to_string(number) + " is past the last frame, " + std::to_string(last);
-  }
+  const std::string problem = capture::ParseNumberList(list, {last, "the last frame"}, &numbers);
   if (!problem.empty()) {
     Finish("capture: " + problem);
     return 2;

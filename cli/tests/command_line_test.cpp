@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/version.h"
@@ -76,6 +77,31 @@ TEST(CommandLine, VersionIsTheProjects) {
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, std::string(tool.name) + " " + cli::ProjectVersion + "\n");
     EXPECT_EQ(result.err, "");
+  }
+}
+
+// Output is written out only when the program ends; a standard output that takes nothing
+// is a failure then, as for any other file: status 1 and one line saying so.
+TEST(CommandLine, OutputThatIsLostIsAWriteError) {
+  std::vector<std::pair<std::string, std::string>> runs;  // name, command
+  std::vector<Tool> everything(std::begin(Tools), std::end(Tools));
+  everything.insert(everything.end(), std::begin(Programs), std::end(Programs));
+  for (const Tool& tool : everything) {
+    for (const char* option : {" --help", " --version"})
+      runs.push_back({tool.name, tool.path + std::string(option)});
+  }
+  runs.push_back({"capture", CAPTURE_PATH " blobs --frames 0..20"});
+  runs.push_back({"bench", BENCH_PATH " --benchmark_filter=floor/memcpy --benchmark_min_time=0.01"});
+  runs.push_back({"make-song", MAKE_SONG_PATH " quova.mod"});
+  for (const auto& [name, command] : runs) {
+    const Result result = RunInEmptyFolder(command + " >/dev/full");
+    EXPECT_EQ(result.status, 1) << command;
+    // The last line; the benchmark library's report of the machine comes before it. The
+    // system's reason is there when the last write is the one that failed.
+    const std::size_t last = result.err.rfind('\n', result.err.size() - 2) + 1;
+    EXPECT_EQ(result.err.substr(last).rfind(name + ": write error on standard output", 0), 0u)
+        << command << ":\n"
+        << result.err;
   }
 }
 

@@ -256,9 +256,7 @@ TEST(AccountTool, LostOutputIsAnError) {
     std::vector<std::string> shellArgs = {"-c", "exec \"$0\" \"$@\" >/dev/full", ACCOUNTS_TOOL_PATH};
     shellArgs.insert(shellArgs.end(), args.begin(), args.end());
     const test::ProgramResult result = test::RunProgram({"/bin/sh", shellArgs}, "pw\n");
-    EXPECT_EQ(result.err,
-              "flightdesk-accounts: some of the output was lost: cannot write to standard output: No space "
-              "left on device\n");
+    EXPECT_EQ(result.err, "flightdesk-accounts: write error on standard output: No space left on device\n");
     EXPECT_EQ(result.exitStatus, 1);
   }
   EXPECT_EQ(accountCount(file), deliveredAccounts.size() + 1);

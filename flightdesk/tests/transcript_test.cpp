@@ -139,7 +139,7 @@ TEST_F(TranscriptTest, LostOutputIsAnError) {
   const test::ProgramResult result = test::RunProgram(
       {"/bin/sh", {"-c", "exec \"$0\" >/dev/full", FLIGHTDESK_PATH}, {{"FLIGHTDESK_ACCOUNTS", accounts}}},
       login + "3\n");
-  EXPECT_EQ(result.err, "flightdesk: some of the output was lost: cannot write to standard output\n");
+  EXPECT_EQ(result.err, "flightdesk: write error on standard output\n");
   EXPECT_EQ(result.exitStatus, 1);
 }
 

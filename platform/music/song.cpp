@@ -43,7 +43,9 @@ std::unique_ptr<openmpt::module> DecodeSong(const std::vector<unsigned char>& by
     return nullptr;
   }
   try {
-    return std::make_unique<openmpt::module>(bytes, QuietLog());
+    auto decoder = std::make_unique<openmpt::module>(bytes, QuietLog());
+    decoder->set_render_param(openmpt::module::RENDER_STEREOSEPARATION_PERCENT, StereoSeparationPercent);
+    return decoder;
   } catch (const std::bad_alloc&) {
     *reason = "out of memory";
   } catch (const std::exception&) {

@@ -21,6 +21,11 @@ namespace music {
 // Songs are a few hundred kilobytes; anything past this is not one the program plays.
 constexpr std::size_t SongSizeLimit = std::size_t(64) << 20;
 
+// The decoder's stereo separation, in its percent. Four-channel modules place their channels
+// left, right, right, left, which the decoder's default of 100 plays 9.5 dB to a side; half of
+// that keeps the parts apart without sending a drum or the bass to one ear.
+constexpr int StereoSeparationPercent = 50;
+
 struct LoadedDecoder {
   std::unique_ptr<openmpt::module> decoder;  // null when the file gave no song
   bool missing = false;                      // no file of that name

@@ -3,73 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "display/vector_clones.h"
+#include "display/instruction_sets.h"
 #include "quovaintro/effects/channel_blend_avx2.h"
 #include "quovaintro/effects/exact_channel_blend.h"
+#include "quovaintro/effects/float_channel_blend.h"
 
 namespace effects {
 namespace {
-
-// The float form, which serves every weight; the rows go through it past the integer
-// form's vectors, or whole where the weight has no multiplier.
-//
-// Each channel blended in 32-bit lanes of single precision and put back: loops over whole
-// pixels that the compiler vectorises, eight pixels to a 256-bit vector, the top byte left
-// 0. Every blend lies in 0 .. 255, so truncating it to int is already the byte.
-//
-// A channel is taken out of the pixel in place, as c * 2^shift, and its product with the
-// weight is formed as float(c * 2^shift) * (weight / 2^shift), which saves shifting it
-// down. That truncates to what float(c) * weight truncates to, for |c| < 2^8 and any
-// weight in [0, 1]: c * 2^shift lies below 2^24, so its float is exact; for a weight of at
-// least 2^-110, weight / 2^shift is a normal float and exact too, so both products round
-// the same real number c * weight and are the same float; for a smaller weight both
-// products lie below 1 and truncate to 0.
-constexpr int ChannelInPlace(std::uint32_t pixel, int shift) { return int(pixel & (0xFFu << shift)); }
-constexpr float WeightInPlace(float weight, int shift) { return weight / float(1 << shift); }
-
-// int(p) for |p| < 2^22. Natively that is one instruction. The browser's vector
-// conversion saturates, which costs several, so there p is truncated as a float and the
-// integer it holds is read from the low bits of t + 1.5 * 2^23: that sum is an integer in
-// (2^23, 2^24), where every integer is a float, so the addition is exact, and its bits are
-// 0x4B400000 + t.
-inline int Truncate(float p) {
-#ifdef __wasm_simd128__
-  return __builtin_bit_cast(int, std::trunc(p) + 12582912.0f) - 0x4B400000;
-#else
-  return int(p);
-#endif
-}
-
-// The fade's rule with a black partner, trunc(double(float(a) * weight) + double(0) *
-// complement), is trunc(float(a) * weight), operation for operation:
-// - double(0) * complement is +0.0, as the complement is finite and not negative;
-// - p = float(a) * weight lies in 0 .. 255, and converting it to double is exact, so
-//   double(p) + 0.0 is double(p) (for p = -0.0 it is +0.0, which truncates alike);
-// - truncating double(p) to int gives what truncating p gives, the same value.
-// Single precision throughout doubles the lanes of each vector.
-VECTOR_CLONES void FadeToBlackPixels(const std::uint32_t* __restrict a, std::uint32_t* __restrict out,
-                                     int count, float weight) {
-  const auto fade = [=](int shift, std::uint32_t pixel) {
-    return std::uint32_t(Truncate(float(ChannelInPlace(pixel, shift)) * WeightInPlace(weight, shift)))
-           << shift;
-  };
-  for (int i = 0; i < count; ++i) out[i] = fade(16, a[i]) | fade(8, a[i]) | fade(0, a[i]);
-}
-
-// float(a - b) * weight lies between 0 and a - b (rounding keeps a product of magnitude
-// at most |a - b|, itself a float, within it), and truncating towards 0 keeps it there,
-// so each channel's pulse lies between b and a, in 0 .. 255. That lets the three signed
-// steps be added to b's channels in one integer sum, which no channel can carry out of.
-VECTOR_CLONES void PulsePixels(const std::uint32_t* __restrict a, const std::uint32_t* __restrict b,
-                               std::uint32_t* __restrict out, int count, float weight) {
-  const auto step = [=](int shift, std::uint32_t ca, std::uint32_t cb) {
-    const int difference = ChannelInPlace(ca, shift) - ChannelInPlace(cb, shift);
-    return Truncate(float(difference) * WeightInPlace(weight, shift)) * (1 << shift);
-  };
-  for (int i = 0; i < count; ++i)
-    out[i] = std::uint32_t(int(b[i] & 0xFFFFFF) + step(16, a[i], b[i]) + step(8, a[i], b[i]) +
-                           step(0, a[i], b[i]));
-}
 
 // (c * M) >> 16 never falls as M grows. So the smallest M that reaches int(float(c) *
 // weight) for every c is the largest ceil(int(float(c) * weight) * 2^16 / c), and where it
@@ -88,22 +28,35 @@ std::optional<std::uint16_t> ExactMultiplier(float weight) {
   return std::uint16_t(smallest);
 }
 
-// The integer form's blends for the instructions chosen; each does the whole vectors of a
-// row from its start and returns the pixels done. Null where the build has no vectors.
-struct ExactBlends {
-  int (*fadeToBlack)(const std::uint32_t* a, std::uint32_t* out, int count, std::uint16_t multiplier);
-  int (*pulse)(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
-               std::uint16_t multiplier);
+// The blends for the instructions chosen. The integer form's do the whole vectors of a row
+// from its start and return the pixels done, and are null where the build has no vectors;
+// the float form's do the rest.
+struct Blends {
+  int (*fadeToBlackExact)(const std::uint32_t* a, std::uint32_t* out, int count, std::uint16_t multiplier);
+  int (*pulseExact)(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
+                    std::uint16_t multiplier);
+  void (*fadeToBlack)(const std::uint32_t* a, std::uint32_t* out, int count, float weight);
+  void (*pulse)(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count, float weight);
 };
 
-ExactBlends ExactBlendsFor([[maybe_unused]] BlendVectors vectors) {
-#if VECTOR_CLONES_AVX2
-  if (vectors == BlendVectors::Widest && display::RunsAvx2()) return {FadeToBlackExactAvx2, PulseExactAvx2};
-#endif
+void FadeToBlackBaseline(const std::uint32_t* a, std::uint32_t* out, int count, float weight) {
+  FadeToBlackPixels(a, out, count, weight);
+}
+
+void PulseBaseline(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
+                   float weight) {
+  PulsePixels(a, b, out, count, weight);
+}
+
+Blends BlendsFor(BlendVectors vectors) {
+  if constexpr (display::HasAvx2Files) {
+    if (vectors == BlendVectors::Widest && display::RunsAvx2())
+      return {FadeToBlackExactAvx2, PulseExactAvx2, FadeToBlackPixelsAvx2, PulsePixelsAvx2};
+  }
 #if BYTE_LANES
-  return {FadeToBlackExact, PulseExact};
+  return {FadeToBlackExact, PulseExact, FadeToBlackBaseline, PulseBaseline};
 #else
-  return {nullptr, nullptr};
+  return {nullptr, nullptr, FadeToBlackBaseline, PulseBaseline};
 #endif
 }
 
@@ -114,16 +67,20 @@ ChannelWeight::ChannelWeight(float weight) : weight_(weight), multiplier_(ExactM
 // The integer form where it serves, the float form for the rest of the row.
 void FadeToBlackRow(const std::uint32_t* a, std::uint32_t* out, int count, const ChannelWeight& weight,
                     BlendVectors vectors) {
-  const auto fadeToBlack = ExactBlendsFor(vectors).fadeToBlack;
-  const int done = weight.Multiplier() && fadeToBlack ? fadeToBlack(a, out, count, *weight.Multiplier()) : 0;
-  FadeToBlackPixels(a + done, out + done, count - done, weight.Weight());
+  const Blends blends = BlendsFor(vectors);
+  const int done = weight.Multiplier() && blends.fadeToBlackExact
+                       ? blends.fadeToBlackExact(a, out, count, *weight.Multiplier())
+                       : 0;
+  blends.fadeToBlack(a + done, out + done, count - done, weight.Weight());
 }
 
 void PulseRow(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
               const ChannelWeight& weight, BlendVectors vectors) {
-  const auto pulse = ExactBlendsFor(vectors).pulse;
-  const int done = weight.Multiplier() && pulse ? pulse(a, b, out, count, *weight.Multiplier()) : 0;
-  PulsePixels(a + done, b + done, out + done, count - done, weight.Weight());
+  const Blends blends = BlendsFor(vectors);
+  const int done = weight.Multiplier() && blends.pulseExact
+                       ? blends.pulseExact(a, b, out, count, *weight.Multiplier())
+                       : 0;
+  blends.pulse(a + done, b + done, out + done, count - done, weight.Weight());
 }
 
 }  // namespace effects

@@ -1,5 +1,5 @@
-// The exact blends' AVX2 form, in a file of its own that alone is compiled for AVX2; call
-// it only where display::RunsAvx2().
+// The blends' AVX2 forms (display/instruction_sets.h): the integer form's, which return the
+// pixels done, and the float form's.
 #pragma once
 
 #include <cstdint>
@@ -9,5 +9,8 @@ namespace effects {
 int FadeToBlackExactAvx2(const std::uint32_t* a, std::uint32_t* out, int count, std::uint16_t multiplier);
 int PulseExactAvx2(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
                    std::uint16_t multiplier);
+void FadeToBlackPixelsAvx2(const std::uint32_t* a, std::uint32_t* out, int count, float weight);
+void PulsePixelsAvx2(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
+                     float weight);
 
 }  // namespace effects

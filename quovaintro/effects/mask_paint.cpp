@@ -1,6 +1,8 @@
 #include "quovaintro/effects/mask_paint.h"
 
-#include "display/vector_clones.h"
+#include "display/instruction_sets.h"
+#include "quovaintro/effects/mask_paint_avx2.h"
+#include "quovaintro/effects/mask_paint_loop.h"
 
 #if defined(__wasm_simd128__)
 #include <wasm_simd128.h>
@@ -9,31 +11,15 @@
 #endif
 
 namespace effects {
-namespace {
-
-// The plain rule; the compilers vectorise it well for AVX2 and leave a tail loop elsewhere.
-void PaintFrom(int i, const std::uint8_t* __restrict mask, std::uint32_t colour,
-               std::uint32_t* __restrict out, int count) {
-  for (; i < count; ++i) out[i] = colour & (0u - std::uint32_t{mask[i]});
-}
-
-#if VECTOR_CLONES_AVX2
-__attribute__((target("avx2"))) void PaintMaskAvx2(const std::uint8_t* mask, std::uint32_t colour,
-                                                   std::uint32_t* out, int count) {
-  PaintFrom(0, mask, colour, out, count);
-}
-#endif
-
-}  // namespace
 
 // Sixteen pixels at a time; the stores are what limits it, so the fewer instructions
 // between them the better.
 void PaintMask(const std::uint8_t* __restrict mask, std::uint32_t colour, std::uint32_t* __restrict out,
                int count) {
   int i = 0;
-#if VECTOR_CLONES_AVX2
-  if (display::RunsAvx2()) return PaintMaskAvx2(mask, colour, out, count);
-#endif
+  if constexpr (display::HasAvx2Files) {
+    if (display::RunsAvx2()) return PaintMaskAvx2(mask, colour, out, count);
+  }
 #if defined(__wasm_simd128__)
   // As on SSE2 below, in shuffles that the browsers' compilers make unpack instructions of.
   const v128_t paint = wasm_i32x4_splat(std::int32_t(colour));

@@ -3,13 +3,12 @@
 #include <cstring>
 #include <vector>
 
+#include "display/instruction_sets.h"
 #include "display/per_thread.h"
-#include "display/vector_clones.h"
+#include "quovaintro/effects/row_stretch_avx2.h"
 
 #if defined(__wasm_simd128__)
 #include <wasm_simd128.h>
-#elif VECTOR_CLONES_AVX2
-#include <immintrin.h>
 #endif
 
 namespace effects {
@@ -84,31 +83,16 @@ std::int32_t StretchGroups(const Pixel* source, Pixel* out, const SpanPlan& plan
   }
   return 4 * groups;
 }
-#elif VECTOR_CLONES_AVX2
-// Two groups at a time: each group's load permuted into its half of one 8-pixel store.
-__attribute__((target("avx2"))) std::int32_t StretchGroupsAvx2(const Pixel* source, Pixel* out,
-                                                               const SpanPlan& plan) {
-  const auto pairs = std::int32_t(plan.groupStart.size() / 2);
-  // The stores may alias anything, so the plan's arrays are read through pointers of their
-  // own rather than through the vectors, which would be loaded again for every pair.
-  const std::int32_t* starts = plan.groupStart.data();
-  const std::int32_t* groupOffsets = plan.groupOffset.data();
-  for (std::int32_t p = 0; p < pairs; ++p) {
-    const auto* first = reinterpret_cast<const __m256i*>(source + starts[2 * p]);
-    const auto* second = reinterpret_cast<const __m256i*>(source + starts[2 * p + 1]);
-    const __m256i offsets = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(groupOffsets + 8 * p));
-    const __m256i pixels =
-        _mm256_blend_epi32(_mm256_permutevar8x32_epi32(_mm256_loadu_si256(first), offsets),
-                           _mm256_permutevar8x32_epi32(_mm256_loadu_si256(second), offsets), 0xF0);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + 8 * p), pixels);
-  }
-  return 8 * pairs;
-}
-std::int32_t StretchGroups(const Pixel* source, Pixel* out, const SpanPlan& plan) {
-  return display::RunsAvx2() ? StretchGroupsAvx2(source, out, plan) : 0;
-}
 #else
-std::int32_t StretchGroups(const Pixel*, Pixel*, const SpanPlan&) { return 0; }
+// With AVX2 only, two groups to a vector.
+std::int32_t StretchGroups(const Pixel* source, Pixel* out, const SpanPlan& plan) {
+  if constexpr (display::HasAvx2Files) {
+    if (display::RunsAvx2())
+      return 8 * StretchGroupPairsAvx2(source, out, plan.groupStart.data(), plan.groupOffset.data(),
+                                       std::int32_t(plan.groupStart.size() / 2));
+  }
+  return 0;
+}
 #endif
 
 }  // namespace

@@ -9,13 +9,8 @@ namespace capture {
 
 int CaptureBlobs(const std::vector<std::string>& arguments) {
   Arguments read;
-  std::string problem = ReadArguments(arguments, {"--frames"}, {}, &read);
+  std::string problem = ReadArguments(arguments, {{"--frames", {INT_MAX, "the last frame"}}}, {}, &read);
   if (!problem.empty()) return UsageError(problem);
-  for (std::int64_t frame : read.numbers) {
-    if (frame > INT_MAX)
-      return UsageError("--frames: " + std::to_string(frame) + " is past the last frame, " +
-                        std::to_string(INT_MAX));
-  }
 
   quovablobs::BlobFrames blobs;
   return RunCaptures("blobs", read,

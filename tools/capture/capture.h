@@ -16,9 +16,23 @@ namespace capture {
 using Image = display::FrameImage;
 using display::CopyFrame;
 
-// Numbers and inclusive ranges, comma-separated: "0,200,750..760", in the order given.
-// Returns an empty string, or a message saying what is wrong with `text`.
-std::string ParseNumberList(const std::string& text, std::vector<std::int64_t>* numbers);
+// The largest number a list may hold, and how messages name it ("the last frame").
+struct NumberLimit {
+  std::int64_t last;
+  const char* lastIs;
+};
+
+// Numbers and inclusive ranges, comma-separated: "0,200,750..760", in the order given,
+// none past `limit`. Returns an empty string, or a message saying what is wrong with
+// `text`; a list that is refused is never built.
+std::string ParseNumberList(const std::string& text, const NumberLimit& limit,
+                            std::vector<std::int64_t>* numbers);
+
+// An option that takes a list, and the list's limit.
+struct ListOption {
+  std::string name;  // "--frames"
+  NumberLimit limit;
+};
 
 struct Arguments {
   std::string listOption;  // which of the list options was given
@@ -32,7 +46,7 @@ struct Arguments {
 // `listOptions`, and any of `extraOptions`, each followed by its value. Returns an empty
 // string or what is wrong.
 std::string ReadArguments(const std::vector<std::string>& arguments,
-                          const std::vector<std::string>& listOptions,
+                          const std::vector<ListOption>& listOptions,
                           const std::vector<std::string>& extraOptions, Arguments* read);
 
 // Renders every listed number in order, prints "<number> <hash>" for each, and writes

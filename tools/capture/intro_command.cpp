@@ -13,15 +13,13 @@ namespace capture {
 
 int CaptureIntro(const std::vector<std::string>& arguments) {
   Arguments read;
-  std::string problem = ReadArguments(arguments, {"--ticks", "--ms"}, {"--data"}, &read);
+  const char* clockEnd = "the last the clock can reach";
+  std::string problem = ReadArguments(
+      arguments,
+      {{"--ticks", {IntroFrames::LastTick, clockEnd}}, {"--ms", {IntroFrames::LastMillisecond, clockEnd}}},
+      {"--data"}, &read);
   if (!problem.empty()) return UsageError(problem);
   const bool inTicks = read.listOption == "--ticks";
-  const std::int64_t last = inTicks ? IntroFrames::LastTick : IntroFrames::LastMillisecond;
-  for (std::int64_t number : read.numbers) {
-    if (number > last)
-      return UsageError(read.listOption + ": " + std::to_string(number) +
-                        " is past the last the clock can reach, " + std::to_string(last));
-  }
   // The intro reads its pictures from the working directory, so fix the output paths first.
   if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory).string();
   if (!read.sheetFile.empty()) read.sheetFile = std::filesystem::absolute(read.sheetFile).string();

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/standard_output.h"
 #include "platform/files/binary_output.h"
+#include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
 
@@ -53,9 +55,12 @@ int main(int argc, char** argv) {
   files::WriteStandardOutputAsBytes();  // the hash lines are the same bytes on every system
   if (auto answered = cli::AnswerHelpOrVersion(Capture, argc, argv)) return *answered;
   if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro, blobs or video");
+  files::RemoveTemporariesOnSignals();
   std::string name = argv[1];
   for (const auto& subcommand : subcommands) {
-    if (name == subcommand.name) return subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
+    if (name != subcommand.name) continue;
+    const int status = subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
+    return cli::FinishStandardOutput("capture") || status != 0 ? status : 1;
   }
   return cli::RefuseCommandLine(Capture, "\"" + name + "\" is neither intro, blobs nor video");
 }

@@ -5,10 +5,11 @@ namespace capture {
 OrderedWorker::OrderedWorker(std::size_t maxWaiting) : maxWaiting_(maxWaiting), thread_([this] { Run(); }) {}
 
 OrderedWorker::~OrderedWorker() {
+  std::deque<std::function<void()>> dropped;
   {
     std::lock_guard<std::mutex> lock(mutex_);
     stopping_ = true;
-    waiting_.clear();
+    dropped.swap(waiting_);
   }
   changed_.notify_all();
   thread_.join();
@@ -47,12 +48,17 @@ void OrderedWorker::Run() {
     } catch (...) {
       failure = std::current_exception();
     }
+    job = nullptr;  // what it holds goes before the next wait, not after it
     lock.lock();
     busy_ = false;
     failure_ = failure;
     changed_.notify_all();
-    if (failure_) return;
+    if (failure_) break;
   }
+  // Jobs that will never run give back what they hold now, outside the lock.
+  std::deque<std::function<void()>> dropped;
+  dropped.swap(waiting_);
+  lock.unlock();
 }
 
 }  // namespace capture

@@ -1,7 +1,8 @@
 // One thread of its own that runs jobs in the order they were posted, so that a producer
 // can go on with its next piece of work meanwhile. At most `maxWaiting` jobs wait; Post
-// then blocks. A job that throws stops the worker, and the failure comes back out of the
-// next Post or Drain.
+// then blocks. A job that throws stops the worker: the jobs still waiting are dropped
+// unrun, so that what they hold is given back, and the failure comes back out of the next
+// Post or Drain.
 #pragma once
 
 #include <condition_variable>

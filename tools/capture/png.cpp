@@ -1,19 +1,31 @@
-// PNG files through libpng: 8-bit RGB, no alpha.
+// PNG files through libpng: 8-bit RGB, no alpha, each in place only once complete.
 #include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <memory>
+#include <exception>
 
+#include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 
 namespace capture {
 
-std::string WritePng(const std::string& path, const Image& image) {
-  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
-  if (!file) return "cannot write " + path + ": " + std::strerror(errno);
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+namespace {
+
+// libpng's errors end in a jump back to the writer, which gives the reason: the system's,
+// saved here, when a write failed.
+void NoteFailure(png_structp png, png_const_charp) {
+  *static_cast<volatile int*>(png_get_error_ptr(png)) = errno;
+  png_longjmp(png, 1);
+}
+
+// Writes the PNG into `file`; returns an empty string or what went wrong.
+std::string WritePngInto(std::FILE* file, const std::string& path, const Image& image) {
+  volatile int failure = 0;  // volatile: read after the jump
+  errno = 0;
+  png_structp png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, const_cast<int*>(&failure), NoteFailure, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   if (info == nullptr) {
     png_destroy_write_struct(&png, nullptr);
@@ -22,9 +34,9 @@ std::string WritePng(const std::string& path, const Image& image) {
   std::vector<png_byte> row(std::size_t(image.width) * 3);
   if (setjmp(png_jmpbuf(png))) {  // libpng reports its errors by jumping back here
     png_destroy_write_struct(&png, &info);
-    return "cannot write " + path + ": the PNG library failed";
+    return "cannot write " + path + ": " + (failure != 0 ? std::strerror(failure) : "the PNG library failed");
   }
-  png_init_io(png, file.get());
+  png_init_io(png, file);
   png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB,
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -39,7 +51,26 @@ std::string WritePng(const std::string& path, const Image& image) {
   }
   png_write_end(png, nullptr);
   png_destroy_write_struct(&png, &info);
-  if (std::fflush(file.get()) != 0) return "cannot write " + path + ": " + std::strerror(errno);
+  return "";
+}
+
+}  // namespace
+
+std::string WritePng(const std::string& path, const Image& image) {
+  try {
+    files::PendingFile pending(path);
+    std::FILE* file = std::fopen(pending.TemporaryPath().c_str(), "wb");
+    if (file == nullptr) return "cannot write " + path + ": " + std::strerror(errno);
+    std::string problem = WritePngInto(file, path, image);
+    if (std::fflush(file) != 0 && problem.empty())
+      problem = "cannot write " + path + ": " + std::strerror(errno);
+    if (std::fclose(file) != 0 && problem.empty())
+      problem = "cannot write " + path + ": " + std::strerror(errno);
+    if (!problem.empty()) return problem;
+    pending.Commit();
+  } catch (const std::exception& failure) {
+    return failure.what();
+  }
   return "";
 }
 

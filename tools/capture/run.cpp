@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "display/frame_hash.h"
+#include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 
 namespace capture {
@@ -35,6 +36,11 @@ int Failure(const std::string& message) {
 
 int RunCaptures(const std::string& prefix, const Arguments& arguments,
                 const std::function<Image(std::int64_t number)>& render) {
+  if (!arguments.sheetFile.empty()) {
+    std::string target;
+    const std::string problem = files::ResolveOutput(arguments.sheetFile, &target);
+    if (!problem.empty()) return UsageError("--sheet " + problem);
+  }
   if (!arguments.pngDirectory.empty()) {
     std::error_code error;
     std::filesystem::create_directories(arguments.pngDirectory, error);
@@ -44,7 +50,8 @@ int RunCaptures(const std::string& prefix, const Arguments& arguments,
   for (std::int64_t number : arguments.numbers) {
     Image image = render(number);
     std::printf("%" PRId64 " %016" PRIx64 "\n", number, HashOf(image));
-    std::fflush(stdout);
+    // A standard output that takes nothing ends the run; main says so when it closes it.
+    if (std::fflush(stdout) != 0) return 1;
     if (!arguments.pngDirectory.empty()) {
       std::string problem = WritePng(arguments.pngDirectory + "/" + PngName(prefix, number), image);
       if (!problem.empty()) return Failure(problem);

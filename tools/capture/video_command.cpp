@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "cli/installed.h"
-#include "display/sharp_scale.h"
+#include "platform/files/pending_file.h"
 #include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
@@ -22,20 +22,15 @@ namespace capture {
 
 namespace {
 
-// Draws, scales and encodes every frame with its share of the sound, into `file`.
+// Draws and encodes every frame with its share of the sound, into `file`.
 // Returns false when a stop signal cut it short.
 bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::string& file) {
   const int width = options.width > 0 ? options.width : program.Width();
   const int height = options.height > 0 ? options.height : program.Height();
   const bool sound = program.HasSound();
-  VideoEncoder encoder(file, {options.lossless, width, height, options.fps, sound});
+  VideoEncoder encoder(
+      file, {options.lossless, program.Width(), program.Height(), width, height, options.fps, sound});
 
-  std::optional<display::SharpScaler> scaler;
-  std::vector<std::uint32_t> scaled;
-  if (width != program.Width() || height != program.Height()) {
-    scaler.emplace(program.Width(), program.Height(), width, height);
-    scaled.resize(std::size_t(width) * height);
-  }
   const std::int64_t soundFrames = SoundFramesBefore(options.frames, options.fps);
   std::vector<float> stereo;
 
@@ -43,13 +38,7 @@ bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::s
   for (std::int64_t n = 0; n < options.frames; ++n) {
     if (Interrupted()) return false;
     const IDirectDrawSurface7& frame = program.Render(n);
-    if (scaler) {
-      auto* bits = reinterpret_cast<std::uint8_t*>(scaled.data());
-      scaler->Scale(frame.bits, frame.pitch, bits, width * 4);
-      encoder.AddFrame(bits, width * 4);
-    } else {
-      encoder.AddFrame(frame.bits, frame.pitch);
-    }
+    encoder.AddFrame(frame.bits, frame.pitch);
     if (sound) {
       const std::int64_t first = SoundFramesBefore(n, options.fps);
       const std::size_t count = std::size_t(SoundFramesBefore(n + 1, options.fps) - first);
@@ -80,7 +69,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
                    SongFile.c_str());
     if (Interrupted()) return InterruptedStatus();
     // Checked before start-up already; this catches what the permissions did not show.
-    std::optional<PendingFile> file;
+    std::optional<files::PendingFile> file;
     try {
       file.emplace(options.output);
     } catch (const std::exception& unwritable) {

@@ -6,28 +6,38 @@ extern "C" {
 #include <libavutil/channel_layout.h>
 #include <libavutil/log.h>
 #include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
 }
 
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
+#include "tools/capture/frame_conversion.h"
+#include "tools/capture/frame_slots.h"
 #include "tools/capture/ordered_worker.h"
 #include "tools/capture/video_sound.h"
+#include "tools/capture/worker_pool.h"
 
 namespace capture {
 
 namespace {
 
-// 0x00RRGGBB in native byte order, exactly how the frames hold their pixels.
-constexpr AVPixelFormat FramePixels = AV_PIX_FMT_0RGB32;
 // Sound frames per encoder frame for an encoder that takes any number.
 constexpr int AnySoundFrameSize = 4096;
-// Frames handed over and waiting for the encoding thread: enough to even out the
-// differences between frames, few enough to keep memory small.
-constexpr std::size_t FramesInFlight = 4;
+
+// Threads that scale and convert frames: a frame takes them several times as long as the
+// encoder needs for one at its fast presets, and they wait, using no processor, while the
+// encoder is the slower.
+int ConversionThreads() {
+  const int cores = int(std::thread::hardware_concurrency());
+  return std::clamp(cores / 4, 1, 4);
+}
+
+// Frames on their way: one being copied in, one with the encoder, and one more for each
+// conversion thread, so that none of them waits for a frame to work on.
+int FramesInFlight(int conversionThreads) { return conversionThreads + 3; }
 
 void Check(int result, const std::string& what) {
   if (result >= 0) return;
@@ -65,21 +75,25 @@ struct VideoEncoder::Files {
   Track video;
   Track sound;
   AVPacket* packet = nullptr;
-  // Encodes and writes, while the caller draws the next frame. Everything above is its
-  // own from the moment it starts.
+  std::unique_ptr<FrameSlots> slots;
+  // One for each conversion thread, used by that thread only.
+  std::vector<std::unique_ptr<FrameConversion>> conversions;
+  std::unique_ptr<WorkerPool> converting;
+  // Encodes and writes in order, while the caller draws the next frames. Everything above
+  // but the frames is its own from the moment it starts.
   std::unique_ptr<OrderedWorker> encoding;
-  SwsContext* toYuv = nullptr;
   SwrContext* toPlanar = nullptr;
   std::vector<float> pendingSound;  // interleaved, not yet a whole encoder frame
 
   ~Files() {
+    // The encoding thread first: its frame may still wait for a conversion thread.
     encoding.reset();
+    converting.reset();
     for (Track* track : {&video, &sound}) {
       avcodec_free_context(&track->codec);
       av_frame_free(&track->frame);
     }
     av_packet_free(&packet);
-    sws_freeContext(toYuv);
     swr_free(&toPlanar);
     if (opened) avio_closep(&output->pb);
     avformat_free_context(output);
@@ -119,14 +133,17 @@ struct VideoEncoder::Files {
     OpenTrack(&video, "video", &options);
     av_dict_free(&options);
     video.stream->avg_frame_rate = c->framerate;
-    if (!lossless) {
-      toYuv = Made(sws_getContext(c->width, c->height, FramePixels, c->width, c->height, c->pix_fmt,
-                                  SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr),
-                   "colour conversion");
-      // Full-range RGB into limited-range BT.709, as the stream is tagged.
-      const int* bt709 = sws_getCoefficients(SWS_CS_ITU709);
-      sws_setColorspaceDetails(toYuv, bt709, 1, bt709, 0, 0, 1 << 16, 1 << 16);
+  }
+
+  void StartConversions() {
+    const int threads = ConversionThreads();
+    slots = std::make_unique<FrameSlots>(FramesInFlight(threads), format.drawnWidth, format.drawnHeight,
+                                         format.width, format.height, video.codec->pix_fmt);
+    for (int thread = 0; thread < threads; ++thread) {
+      conversions.push_back(std::make_unique<FrameConversion>(
+          format.drawnWidth, format.drawnHeight, format.width, format.height, video.codec->pix_fmt));
     }
+    converting = std::make_unique<WorkerPool>(threads);
   }
 
   void OpenSound() {
@@ -210,31 +227,33 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoFormat& format) :
   const int written = avformat_write_header(f.output, &options);
   av_dict_free(&options);
   Check(written, "cannot write " + path);
-  f.encoding = std::make_unique<OrderedWorker>(FramesInFlight);
+  f.StartConversions();
+  // Room for every frame in flight and its sound: the frames are what holds the caller back.
+  f.encoding = std::make_unique<OrderedWorker>(2 * std::size_t(FramesInFlight(f.converting->Threads())));
 }
 
 VideoEncoder::~VideoEncoder() = default;
 
 void VideoEncoder::AddFrame(const std::uint8_t* pixels, std::int32_t pitch) {
   Files& f = *files_;
-  // A frame of its own, since the encoding thread may still hold earlier ones.
-  std::shared_ptr<AVFrame> frame(Made(av_frame_alloc(), "video frame"),
-                                 [](AVFrame* done) { av_frame_free(&done); });
-  frame->format = f.video.codec->pix_fmt;
-  frame->width = f.format.width;
-  frame->height = f.format.height;
-  Check(av_frame_get_buffer(frame.get(), 0), "video frame");
-  if (f.format.lossless) {
-    for (int y = 0; y < f.format.height; ++y) {
-      std::memcpy(frame->data[0] + std::ptrdiff_t(y) * frame->linesize[0], pixels + std::ptrdiff_t(y) * pitch,
-                  std::size_t(f.format.width) * 4);
+  FrameSlots::Lease slot = f.slots->Take();
+  const std::size_t row = std::size_t(f.format.drawnWidth) * 4;
+  auto* drawn = reinterpret_cast<std::uint8_t*>(slot->drawn.data());
+  for (int y = 0; y < f.format.drawnHeight; ++y)
+    std::memcpy(drawn + y * row, pixels + std::ptrdiff_t(y) * pitch, row);
+  slot->frame->pts = f.video.next++;
+  f.converting->Post([&f, slot, drawn, row](int thread) {
+    try {
+      f.conversions[std::size_t(thread)]->Convert(drawn, std::int32_t(row), slot->frame);
+      slot->FinishConversion(false);
+    } catch (...) {
+      slot->FinishConversion(true);
     }
-  } else {
-    const int pitches[] = {pitch};
-    sws_scale(f.toYuv, &pixels, pitches, 0, f.format.height, frame->data, frame->linesize);
-  }
-  frame->pts = f.video.next++;
-  f.encoding->Post([&f, frame] { f.Encode(&f.video, frame.get()); });
+  });
+  f.encoding->Post([&f, slot] {
+    slot->AwaitConversion();
+    f.Encode(&f.video, slot->frame);
+  });
 }
 
 void VideoEncoder::AddSound(const float* stereo, std::size_t frames) {

@@ -1,6 +1,8 @@
 // Writes frames and stereo sound into a video file through FFmpeg's libraries.
 // Default: H.264 (yuv420p, BT.709, CRF 18) with AAC in MP4. Lossless: FFV1 keeping the
-// frames' own 0x00RRGGBB pixels with 24-bit FLAC in Matroska.
+// frames' own 0x00RRGGBB pixels with 24-bit FLAC in Matroska. The caller only copies each
+// frame: several threads scale and convert frames at once, one more hands them to the
+// encoder in order, and the encoder has its own.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +14,9 @@ namespace capture {
 
 struct VideoFormat {
   bool lossless = false;
-  int width = 0;
+  int drawnWidth = 0;  // the frames as they come
+  int drawnHeight = 0;
+  int width = 0;  // the video's, to which they are scaled sharp
   int height = 0;
   int fps = 0;
   bool sound = false;  // a stereo track at SoundRate
@@ -26,7 +30,8 @@ class VideoEncoder {
   VideoEncoder(const VideoEncoder&) = delete;
   VideoEncoder& operator=(const VideoEncoder&) = delete;
 
-  // The next frame: width x height pixels 0x00RRGGBB, rows `pitch` bytes apart.
+  // The next frame: drawnWidth x drawnHeight pixels 0x00RRGGBB, rows `pitch` bytes
+  // apart, copied before it returns.
   void AddFrame(const std::uint8_t* pixels, std::int32_t pitch);
   // The next `frames` stereo frames, interleaved, full scale 1.
   void AddSound(const float* stereo, std::size_t frames);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files/pending_file.h"
+
 namespace capture {
 
 namespace {
@@ -39,15 +41,18 @@ std::string CheckSize(const std::string& text, bool evenSides, VideoOptions* opt
   return "";
 }
 
-// OUT's folder must exist and take new files, and OUT must not be a folder itself.
-std::string CheckWritable(const std::string& output) {
+// OUT must be a regular file or none yet (a link to one is written through), and its
+// folder must exist and take new files. Turns *output into the file that will be written.
+std::string CheckWritable(std::string* output) {
+  const std::string named = *output;
+  const std::string problem = files::ResolveOutput(named, output);
+  if (!problem.empty()) return "OUT " + problem;
   std::error_code error;
-  if (fs::is_directory(output, error)) return "OUT \"" + output + "\" is a folder";
-  const fs::path folder = fs::path(output).parent_path();
+  const fs::path folder = fs::path(*output).parent_path();
   if (!fs::is_directory(folder, error))
-    return "cannot write \"" + output + "\": no folder " + folder.string();
+    return "cannot write \"" + *output + "\": no folder " + folder.string();
   if (access(folder.c_str(), W_OK | X_OK) != 0)
-    return "cannot write \"" + output + "\": the folder " + folder.string() + " is not writable";
+    return "cannot write \"" + *output + "\": the folder " + folder.string() + " is not writable";
   return "";
 }
 
@@ -112,7 +117,7 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
                            : "video: give one OUT, not " + std::to_string(outputs.size());
   options->output = fs::absolute(outputs[0], error).lexically_normal();
   if (error) return "cannot write \"" + outputs[0] + "\": " + error.message();
-  return CheckWritable(options->output);
+  return CheckWritable(&options->output);
 }
 
 }  // namespace capture

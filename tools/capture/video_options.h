@@ -17,7 +17,7 @@ struct VideoOptions {
   bool lossless = false;
   int width = 0;  // --size; 0 keeps the program's own
   int height = 0;
-  std::string output;  // absolute
+  std::string output;  // absolute, its links followed
 };
 
 constexpr int MaxFps = 1000;  // the clock counts milliseconds: more would repeat readings

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,9 @@ namespace {
 
 using Numbers = std::vector<std::int64_t>;
 
+constexpr std::int64_t Largest = std::numeric_limits<std::int64_t>::max();
+constexpr capture::NumberLimit Unlimited{Largest, "the largest number"};
+
 TEST(NumberList, NumbersAndInclusiveRangesInTheOrderGiven) {
   const struct {
     const char* text;
@@ -31,26 +36,44 @@ TEST(NumberList, NumbersAndInclusiveRangesInTheOrderGiven) {
       {"0,200,750..753", {0, 200, 750, 751, 752, 753}},
       {"5..5,3,3", {5, 3, 3}},
       {"1500,0", {1500, 0}},
+      // A range that ends at the largest number stops there.
+      {"9223372036854775807", {Largest}},
+      {"9223372036854775806..9223372036854775807", {Largest - 1, Largest}},
   };
   for (const auto& c : cases) {
     Numbers numbers;
-    EXPECT_EQ(capture::ParseNumberList(c.text, &numbers), "") << c.text;
+    EXPECT_EQ(capture::ParseNumberList(c.text, Unlimited, &numbers), "") << c.text;
     EXPECT_EQ(numbers, c.expected) << c.text;
   }
 }
 
 TEST(NumberList, RejectsWhatIsNotAList) {
-  for (const char* text :
-       {"", ",", "1,", "a", "-1", "+1", "1..", "..2", "3..1", "1...3", "1 2", "0..99999999999"}) {
+  for (const char* text : {"", ",", "1,", "a", "-1", "+1", "1..", "..2", "3..1", "1...3", "1 2",
+                           "0..99999999999", "9223372036854775808", "0..9223372036854775807"}) {
     Numbers numbers;
-    EXPECT_NE(capture::ParseNumberList(text, &numbers), "") << "\"" << text << "\"";
+    EXPECT_NE(capture::ParseNumberList(text, Unlimited, &numbers), "") << "\"" << text << "\"";
   }
+}
+
+// A number past the limit is refused before anything is built, however far the list reaches.
+TEST(NumberList, RefusesNumbersPastTheLimitBeforeBuildingTheList) {
+  const capture::NumberLimit limit{100, "the last frame"};
+  for (const char* text : {"101", "0..101", "5,90..9223372036854775807", "9223372036854775807"}) {
+    Numbers numbers;
+    const std::string problem = capture::ParseNumberList(text, limit, &numbers);
+    EXPECT_NE(problem.find(" is past the last frame, 100"), std::string::npos) << text << ": " << problem;
+    EXPECT_TRUE(numbers.empty()) << text;
+  }
+  Numbers numbers;
+  EXPECT_EQ(capture::ParseNumberList("0..100", limit, &numbers), "");
+  EXPECT_EQ(numbers.size(), 101u);
 }
 
 TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   capture::Arguments read;
+  const std::vector<capture::ListOption> introLists = {{"--ticks", Unlimited}, {"--ms", Unlimited}};
   EXPECT_EQ(capture::ReadArguments({"--ticks", "1..2", "--data", "dir", "--png", "out", "--sheet", "s.png"},
-                                   {"--ticks", "--ms"}, {"--data"}, &read),
+                                   introLists, {"--data"}, &read),
             "");
   EXPECT_EQ(read.listOption, "--ticks");
   EXPECT_EQ(read.numbers, (Numbers{1, 2}));
@@ -69,7 +92,8 @@ TEST(Arguments, ReadsTheListTheOutputsAndTheSubcommandsOwnOptions) {
   };
   for (const auto& arguments : wrong) {
     capture::Arguments ignored;
-    EXPECT_NE(capture::ReadArguments(arguments, {"--frames", "--ms"}, {}, &ignored), "")
+    EXPECT_NE(capture::ReadArguments(arguments, {{"--frames", Unlimited}, {"--ms", Unlimited}}, {}, &ignored),
+              "")
         << arguments.size() << " arguments";
   }
 }
@@ -143,11 +167,44 @@ TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
   EXPECT_EQ(sheet.width, 8 + 3 * (320 + 8));
 
   for (const std::vector<std::string>& wrong :
-       {std::vector<std::string>{"blobs", "--frames", "1..x"}, {"nothing"}}) {
+       {std::vector<std::string>{"blobs", "--frames", "1..x"},
+        {"blobs", "--frames", "9223372036854775807"},
+        {"intro", "--ticks", "0,9223372036854775806..9223372036854775807"},
+        {"nothing"}}) {
     const test::ProgramResult refused = test::RunProgram({CAPTURE_PATH, wrong});
     EXPECT_EQ(refused.exitStatus, 2) << wrong[0];
     EXPECT_EQ(refused.err.rfind("capture: ", 0), 0u) << refused.err;
   }
+}
+
+// A sheet or PNG file that cannot be written whole leaves the one before it as it was:
+// here a file-size limit stops the writes (they fail, the process is not killed).
+TEST_F(Files, AFailedWriteKeepsThePreviousFile) {
+  for (const std::string option : {"--sheet", "--png"}) {
+    const std::string out = option == "--sheet" ? directory + "/sheet.png" : directory;
+    const std::string previous = directory + (option == "--sheet" ? "/sheet.png" : "/blobs-000000.png");
+    test::WriteFile(previous, "the previous file");
+    const pid_t child = test::StartChild({CAPTURE_PATH, {"blobs", "--frames", "0..4", option, out}}, [] {
+      const rlimit limit{10 * 1024, 10 * 1024};  // less than any of the files takes
+      if (setrlimit(RLIMIT_FSIZE, &limit) != 0 || !std::freopen("/dev/null", "w", stdout)) _exit(125);
+    });
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << option << ": status " << status;
+    EXPECT_TRUE(test::ReadFile(previous) == "the previous file") << option;
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(directory))
+      names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{std::filesystem::path(previous).filename()}) << option;
+    std::filesystem::remove(previous);
+  }
+  // Nor does the sheet replace what is not a regular file.
+  ASSERT_EQ(mkfifo((directory + "/fifo").c_str(), 0600), 0);
+  const test::ProgramResult refused =
+      test::RunProgram({CAPTURE_PATH, {"blobs", "--frames", "0", "--sheet", directory + "/fifo"}});
+  EXPECT_EQ(refused.exitStatus, 2);
+  EXPECT_EQ(refused.out, "") << "refused before any frame";
+  EXPECT_TRUE(std::filesystem::is_fifo(directory + "/fifo"));
 }
 
 // Peak resident memory of one run of the tool, in bytes; -1 when it failed.

@@ -11,14 +11,19 @@ namespace song {
 
 namespace {
 
+// Players place the four channels left, right, right, left, and no effect of the format
+// moves them. The drums play left and the bass, the loudest part, right; the lead joins the
+// drums and the arpeggio the bass, which balances the two sides in every section that has
+// a lead. The opening has hardly any, so there the arpeggio plays left.
 constexpr int DrumChannel = 0;
 constexpr int BassChannel = 1;
-constexpr int LeadChannel = 2;
-constexpr int ArpChannel = 3;
+constexpr int RightChannel = 2;
+constexpr int LeftChannel = 3;
+
+enum class Sides { LeadLeft, ArpLeft };
 
 constexpr int EffectPosition = 0xB;
 constexpr int EffectBreak = 0xD;
-constexpr int EffectPanning = 0x8;
 constexpr int EffectSpeed = 0xF;  // below 0x20 ticks a row, from it on the tempo
 
 // One bar of every channel, one pattern of the module; an empty part leaves its channel
@@ -39,6 +44,7 @@ struct Section {
   int arpVolume;
   int leadVolume;
   std::vector<Bar> bars;
+  Sides sides = Sides::LeadLeft;
 };
 
 // Drum grooves.
@@ -93,7 +99,8 @@ const std::vector<Section>& Score() {
         {"C", NoDrums, Whole, ArpEighths, NoLead},
         {"G", SoftHats, Whole, ArpEighths, NoLead},
         {"E", "..h...h...h.h.hh", "R.......R...R.R.", "0.1.2.3.4.3.4.5.",
-         "B-2 . . . . . . . G#2 . . . . . . ."}}},
+         "B-2 . . . . . . . G#2 . . . . . . ."}},
+       Sides::ArpLeft},
       // The fade: one bar of five beats on the dominant, a snare roll swelling into the fan.
       {"build",
        34,
@@ -194,8 +201,11 @@ ModPattern WriteBar(const Section& section, const Bar& bar) {
   const Chord chord = ParseChord(bar.chord);
   if (!bar.drums.empty()) WriteDrums(pattern, DrumChannel, bar.rows, bar.drums, bar.crescendo);
   if (!bar.bass.empty()) WriteBass(pattern, BassChannel, bar.rows, chord, bar.bass);
-  if (!bar.arp.empty()) WriteArp(pattern, ArpChannel, bar.rows, chord, bar.arp, section.arpVolume);
-  if (!bar.lead.empty()) WriteMelody(pattern, LeadChannel, bar.rows, Lead, bar.lead, section.leadVolume);
+  const bool leadLeft = section.sides == Sides::LeadLeft;
+  const int arpChannel = leadLeft ? RightChannel : LeftChannel;
+  const int leadChannel = leadLeft ? LeftChannel : RightChannel;
+  if (!bar.arp.empty()) WriteArp(pattern, arpChannel, bar.rows, chord, bar.arp, section.arpVolume);
+  if (!bar.lead.empty()) WriteMelody(pattern, leadChannel, bar.rows, Lead, bar.lead, section.leadVolume);
   return pattern;
 }
 
@@ -208,17 +218,6 @@ void AddRowEffect(ModPattern& pattern, int row, int effect, int parameter) {
     return;
   }
   throw std::logic_error("no free effect column on row " + std::to_string(row));
-}
-
-// Players place the four channels left, right, right, left; the drums and the bass move to
-// the middle before they first play, where every start of the song passes.
-void CentreDrumsAndBass(ModPattern& first) {
-  for (int channel : {DrumChannel, BassChannel}) {
-    ModCell& cell = first[1][std::size_t(channel)];
-    if (cell.sample != 0 || cell.effect != 0) throw std::logic_error("the opening's second row must be free");
-    cell.effect = EffectPanning;
-    cell.parameter = 0x80;
-  }
 }
 
 // The same bar twice is one pattern.
@@ -260,7 +259,6 @@ Composition Compose() {
       if (first) {
         AddRowEffect(pattern, 0, EffectSpeed, Speed);
         AddRowEffect(pattern, 0, EffectSpeed, Tempo);
-        CentreDrumsAndBass(pattern);
       }
       if (last)
         AddRowEffect(pattern, bar.rows - 1, EffectPosition, LoopOrder);

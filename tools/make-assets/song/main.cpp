@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/standard_output.h"
 #include "tools/make-assets/song/composition.h"
 #include "tools/make-assets/song/levels.h"
 #include "tools/make-assets/song/mod_file.h"
@@ -71,5 +72,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "make-song: one pass lasts %.2f s, not %.2f s\n", levels->durationSeconds, expected);
     return 1;
   }
-  return 0;
+  return cli::FinishStandardOutput("make-song") ? 0 : 1;
 }

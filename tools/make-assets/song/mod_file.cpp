@@ -12,6 +12,9 @@ constexpr std::size_t TitleLength = 20;
 constexpr std::size_t MaxSampleBytes = 2 * 0xFFFF;
 // ProTracker's conventional "restart" byte; players begin again at the first order.
 constexpr std::uint8_t RestartByte = 127;
+// Effect 8 (panning) is no effect of the format: some players take it, others ignore it, so
+// a song that uses it sounds different in each.
+constexpr int UnplayedEffect = 0x8;
 
 void Require(bool condition, const char* what) {
   if (!condition) throw std::invalid_argument(what);
@@ -46,6 +49,7 @@ void PutCell(std::vector<std::uint8_t>& out, const ModCell& cell) {
   Require(cell.period >= 0 && cell.period <= 0xFFF, "bad period");
   Require(cell.effect >= 0 && cell.effect <= 0xF && cell.parameter >= 0 && cell.parameter <= 0xFF,
           "bad effect");
+  Require(cell.effect != UnplayedEffect, "effect 8 is not one every player plays");
   out.push_back(std::uint8_t((cell.sample & 0xF0) | (cell.period >> 8)));
   out.push_back(std::uint8_t(cell.period & 0xFF));
   out.push_back(std::uint8_t(((cell.sample & 0x0F) << 4) | cell.effect));

@@ -89,6 +89,10 @@ TEST(EncodeMod, RejectsWhatTheFormatCannotHold) {
       {"sample 32", [](ModSong& m) { m.patterns[0][0][0].sample = 32; }},
       {"period above 12 bits", [](ModSong& m) { m.patterns[0][0][0].period = 0x1000; }},
       {"effect above F", [](ModSong& m) { m.patterns[0][0][0].effect = 0x10; }},
+      {"panning, effect 8",
+       [](ModSong& m) {
+         m.patterns[0][1][0] = {0, 0, 0x8, 0x80};
+       }},
   };
   for (const auto& [name, spoil] : cases) {
     ModSong mod = TinySong();
