@@ -96,7 +96,7 @@ bench: configure
 
 frames: configure
 	$(BUILD) --target capture
-	$(BIN)/capture intro --data $(DATA) --ticks 0,100,225,300,400,500,650,800,1000,1500 --sheet docs/intro-sheet.png
+	$(BIN)/capture intro --data $(DATA) --ticks 0,phases --sheet docs/intro-sheet.png
 
 # The intro as a video file, 60 frames a second, with its song.
 video: configure

@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
 #include "cli/installed.h"
 #include "quovaintro/headless/intro_frames.h"
+#include "quovaintro/shell/phase_table.h"
 
 namespace {
 
@@ -22,14 +24,12 @@ void IntroFrames(benchmark::State& state, std::uint32_t firstTick, std::uint32_t
   }
 }
 
-BENCHMARK_CAPTURE(IntroFrames, wipe, 0, 200)->Name("intro/wipe");
-BENCHMARK_CAPTURE(IntroFrames, fade, 201, 249)->Name("intro/fade");
-BENCHMARK_CAPTURE(IntroFrames, linefan, 250, 350)->Name("intro/linefan");
-BENCHMARK_CAPTURE(IntroFrames, blobs, 351, 454)->Name("intro/blobs");
-BENCHMARK_CAPTURE(IntroFrames, pulse, 457, 571)->Name("intro/pulse");
-BENCHMARK_CAPTURE(IntroFrames, wobble, 572, 749)->Name("intro/wobble");
-BENCHMARK_CAPTURE(IntroFrames, iris, 750, 849)->Name("intro/iris");
-BENCHMARK_CAPTURE(IntroFrames, cubes, 850, 1199)->Name("intro/cubes");
-BENCHMARK_CAPTURE(IntroFrames, scroll, 1200, 2099)->Name("intro/scroll");
+// One entry per phase of the timeline, intro/<name>, through its ticks.
+const bool Registered = [] {
+  for (const IntroPhase& phase : IntroPhases)
+    benchmark::RegisterBenchmark(("intro/" + std::string(phase.name)).c_str(), IntroFrames, phase.first,
+                                 phase.last);
+  return true;
+}();
 
 }  // namespace

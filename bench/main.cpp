@@ -8,11 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "bench/colour.h"
 #include "cli/command_line.h"
 #include "cli/standard_output.h"
 
@@ -28,8 +28,9 @@ constexpr cli::Program Bench{
     "(blobs/frame) and presents of a frame onto screens of several sizes (present/...), then\n"
     "prints each time as a multiple of floor/memcpy_frame from the same run (the medians,\n"
     "with repetitions); an entry at a screen size WxH also as a multiple of writing a frame\n"
-    "of that size (floor/write/WxH). Colours are used only on a terminal. The SSE2\n"
-    "baseline's figures on a processor with AVX2 come from the build without the AVX2 paths:\n"
+    "of that size (floor/write/WxH). Colours are used only on a terminal, and never when\n"
+    "NO_COLOR is set. The SSE2 baseline's figures on a processor with AVX2 come from the\n"
+    "build without the AVX2 paths:\n"
     "cmake --preset baseline && cmake --build --preset baseline --target bench.\n"
     "\n"
     "  --benchmark_filter=REGEX       only the entries whose names match\n"
@@ -41,11 +42,9 @@ constexpr cli::Program Bench{
     "\n"
     "Exit status: 0 measured, 1 the figures could not be written, 2 wrong use.\n"};
 
-// Colour codes only where a terminal will show them, never into a pipe, a file or a dumb terminal.
 benchmark::ConsoleReporter::OutputOptions ChooseOutput() {
-  const char* terminal = std::getenv("TERM");
-  bool colour =
-      isatty(STDOUT_FILENO) && terminal != nullptr && *terminal != '\0' && std::strcmp(terminal, "dumb") != 0;
+  const bool colour =
+      bench::UsesColour(isatty(STDOUT_FILENO) == 1, std::getenv("TERM"), std::getenv("NO_COLOR"));
   return colour ? benchmark::ConsoleReporter::OO_ColorTabular : benchmark::ConsoleReporter::OO_Tabular;
 }
 

@@ -31,11 +31,8 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
   if (window == nullptr) {
     win32::StopWithMessage("the display needs the program's window: create it with CreateWindowExA first");
   }
-  int monitors = SDL_GetNumVideoDisplays();
-  if (settings.monitor >= monitors) {
-    win32::StopWithMessage("VORNGFX_DISPLAY=" + std::to_string(settings.monitor) + ": there are only " +
-                           std::to_string(monitors) + " monitors, counted from 0");
-  }
+  problem = display::MonitorProblem(settings, SDL_GetNumVideoDisplays());
+  if (!problem.empty()) win32::StopWithMessage(problem);
 
   // The renderer first: making it can recreate the window, at its old place and size.
   renderer = display::CreateCheapestRenderer(window, settings.vsync);

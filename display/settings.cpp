@@ -72,4 +72,12 @@ std::string ReadSettings(const std::function<const char*(const char*)>& lookup, 
   return "";
 }
 
+std::string MonitorProblem(const Settings& settings, int monitors) {
+  if (settings.monitor < monitors) return "";
+  const std::string asked = "VORNGFX_DISPLAY=" + std::to_string(settings.monitor) + ": ";
+  if (monitors <= 0) return asked + "the screen reports no monitor";
+  if (monitors == 1) return asked + "there is only one monitor, number 0";
+  return asked + "there are only " + std::to_string(monitors) + " monitors, counted from 0";
+}
+
 }  // namespace display

@@ -6,8 +6,10 @@
 #include <stdexcept>
 
 std::string folderOf(const std::string& path) {
-  const std::string folder = std::filesystem::path(path).parent_path().string();
-  return folder.empty() ? "." : folder;
+  // As UTF-8 both ways: on Windows a path made from a std::string reads it in the user's code page.
+  const std::u8string folder =
+      std::filesystem::path(std::u8string(path.begin(), path.end())).parent_path().u8string();
+  return folder.empty() ? "." : std::string(folder.begin(), folder.end());
 }
 
 bool isSingleWord(const std::string& text) {

@@ -25,7 +25,9 @@ std::string resolveLinks(const std::string& path);
 // An exclusive lock on the folder that holds a file, held across a whole
 // read-modify-replace so that two edits never both start from the same old text: the
 // folder's own lock on POSIX systems; on Windows, where a folder cannot be locked, a
-// system-wide mutex named after the folder's identity on its volume.
+// system-wide semaphore named after the folder's identity on its volume (it goes with the
+// last process that has it open, so a change that was killed holds up the next ones for
+// their patience at most).
 class FolderLock {
  public:
   // Waits up to `patience` while another edit holds it; then throws std::runtime_error.
@@ -36,7 +38,7 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
  private:
-  std::intptr_t held = -1;  // the locked folder's descriptor, or the mutex's handle
+  std::intptr_t held = -1;  // the locked folder's descriptor, or the semaphore's handle
 };
 
 // Writes a temporary file in the same folder and renames it over `path`, so that the

@@ -1,6 +1,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <stdexcept>
@@ -11,6 +12,11 @@
 namespace {
 
 constexpr DWORD ShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+
+// Windows refuses to rename over a file that anyone has open, even one opened to share it:
+// readers (flightdesk starting, another change reading before it waits for the lock) hold it
+// for milliseconds, so the replace is tried again for this long before it counts as refused.
+constexpr std::chrono::milliseconds ReplacePatience{2000};
 
 // `what` is a literal and `path` an existing string, so that nothing runs between the failed
 // call and GetLastError.
@@ -119,16 +125,17 @@ std::string resolveLinks(const std::string& path) {
 
 FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patience) {
   const std::string folder = folderOf(path);
-  const HANDLE mutex = CreateMutexW(nullptr, FALSE, lockName(folder).c_str());
-  if (!mutex) fail(folder, "cannot lock the folder");
-  // A change that ended without releasing it (WAIT_ABANDONED) left the old file whole.
-  const DWORD waited = WaitForSingleObject(mutex, static_cast<DWORD>(patience.count()));
-  if (waited == WAIT_OBJECT_0 || waited == WAIT_ABANDONED) {
-    held = reinterpret_cast<std::intptr_t>(mutex);
+  // A semaphore of one, not a mutex: a mutex lets the thread that holds it take it again,
+  // where the lock must keep out every other holder, as a folder's lock does.
+  const HANDLE semaphore = CreateSemaphoreW(nullptr, 1, 1, lockName(folder).c_str());
+  if (!semaphore) fail(folder, "cannot lock the folder");
+  const DWORD waited = WaitForSingleObject(semaphore, static_cast<DWORD>(patience.count()));
+  if (waited == WAIT_OBJECT_0) {
+    held = reinterpret_cast<std::intptr_t>(semaphore);
     return;
   }
   const DWORD error = GetLastError();
-  CloseHandle(mutex);
+  CloseHandle(semaphore);
   if (waited == WAIT_TIMEOUT)
     throw std::runtime_error(folder +
                              ": another change to its accounts still holds the folder's lock after " +
@@ -137,9 +144,9 @@ FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patien
 }
 
 FolderLock::~FolderLock() {
-  const auto mutex = reinterpret_cast<HANDLE>(held);
-  ReleaseMutex(mutex);
-  CloseHandle(mutex);
+  const auto semaphore = reinterpret_cast<HANDLE>(held);
+  ReleaseSemaphore(semaphore, 1, nullptr);
+  CloseHandle(semaphore);
 }
 
 void replaceFileAtomically(const std::string& path, const std::string& text) {
@@ -157,10 +164,16 @@ void replaceFileAtomically(const std::string& path, const std::string& text) {
   }
   CloseHandle(handle);
   // One rename, written through before it returns: the old file stays whole until then.
-  if (!MoveFileExW(wideTemporary.c_str(), files::Widened(path).c_str(),
-                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const std::wstring widePath = files::Widened(path);
+  const auto deadline = std::chrono::steady_clock::now() + ReplacePatience;
+  while (!MoveFileExW(wideTemporary.c_str(), widePath.c_str(),
+                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     const DWORD error = GetLastError();
-    DeleteFileW(wideTemporary.c_str());
-    fail(path, "cannot replace", error);
+    const bool heldOpen = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION;
+    if (!heldOpen || std::chrono::steady_clock::now() >= deadline) {
+      DeleteFileW(wideTemporary.c_str());
+      fail(path, "cannot replace", error);
+    }
+    Sleep(10);
   }
 }

@@ -1,11 +1,12 @@
 // quovaintro.html?capture=TICKS: the intro's ticks as `capture intro --ticks` renders them;
 // quovaintro.html?bench: a frame of each phase timed.
 #include <memory>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "platform/win32/web_page.h"
 #include "quovaintro/headless/intro_frames.h"
+#include "quovaintro/shell/phase_table.h"
 #include "web/bench_page.h"
 #include "web/capture_page.h"
 
@@ -17,20 +18,16 @@ int CapturePage(const std::string& list) {
 }
 
 int BenchPage() {
-  // A tick inside each phase, as the benchmark suite has them.
-  const std::pair<const char*, std::uint32_t> phases[] = {
-      {"intro/wipe", 100},  {"intro/fade", 225},   {"intro/linefan", 300},
-      {"intro/blobs", 400}, {"intro/pulse", 500},  {"intro/wobble", 650},
-      {"intro/iris", 800},  {"intro/cubes", 1000}, {"intro/scroll", 1500}};
+  // Each phase at the tick that stands for it, under the benchmark suite's names.
   std::unique_ptr<IntroFrames> intro;
   std::vector<web::Benchmark> benchmarks;
-  for (const auto& [name, tick] : phases) {
-    benchmarks.push_back({name,
+  for (const IntroPhase& phase : IntroPhases) {
+    benchmarks.push_back({"intro/" + std::string(phase.name),
                           [&] {
                             intro.reset();
                             intro = std::make_unique<IntroFrames>("/");
                           },
-                          [&, tick = tick] { intro->Render(tick); }});
+                          [&, tick = phase.shown] { intro->Render(tick); }});
   }
   return web::WriteBenchmarks(benchmarks);
 }

@@ -66,6 +66,27 @@ TEST(Settings, UnknownValuesAreNamedInTheMessage) {
   }
 }
 
+TEST(Settings, AMonitorThatIsNotThereIsNamedWithTheCount) {
+  const struct {
+    int monitor;
+    int monitors;
+    const char* message;
+  } cases[] = {
+      {0, 1, ""},
+      {2, 3, ""},
+      {1, 1, "VORNGFX_DISPLAY=1: there is only one monitor, number 0"},
+      {3, 2, "VORNGFX_DISPLAY=3: there are only 2 monitors, counted from 0"},
+      {0, 0, "VORNGFX_DISPLAY=0: the screen reports no monitor"},
+      {0, -1, "VORNGFX_DISPLAY=0: the screen reports no monitor"},  // SDL's error
+  };
+  for (const auto& example : cases) {
+    display::Settings settings;
+    settings.monitor = example.monitor;
+    EXPECT_EQ(display::MonitorProblem(settings, example.monitors), example.message)
+        << example.monitor << " of " << example.monitors;
+  }
+}
+
 TEST(FitFrame, KeepsTheAspectCentresAndPrefersWholeSteps) {
   struct Case {
     int frameWidth, frameHeight, outputWidth, outputHeight;

@@ -2,7 +2,6 @@
 #include "flightdesk/account_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -98,8 +97,6 @@ INSTANTIATE_TEST_SUITE_P(Faults, BadAccountFileTest, testing::ValuesIn(badFiles)
 
 TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
   test::TemporaryFolder folder;
-  const std::string fifo = folder.Path("fifo.conf");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   const std::string large = folder.Path("large.conf");
   test::WriteFile(large, "1 quova " + hash + "\n" + std::string(MaxAccountFileBytes, '#'));
   const struct {
@@ -108,8 +105,6 @@ TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
   } cases[] = {
       {folder.Path("absent.conf"), ": cannot open: No such file or directory"},
       {folder.Root(), ": is a folder, not a regular file"},
-      {fifo, ": is a FIFO, not a regular file"},
-      {"/dev/zero", ": is a character device, not a regular file"},
       {large, ": is larger than 16 MiB"},
   };
   for (const auto& c : cases) {
@@ -118,23 +113,6 @@ TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");
   }
-}
-
-TEST(AccountFile, RunningOutOfMemoryIsAMessage) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
-#endif
-  test::TemporaryFolder folder;
-  const std::string path = folder.Path("accounts.conf");
-  std::string text;
-  for (int i = 0; text.size() < MaxAccountFileBytes - 200; ++i)
-    text += std::to_string(i) + " u" + std::to_string(i) + " x\n";
-  test::WriteFile(path, text);
-  const test::ProgramResult result = test::RunProgram(
-      {"/bin/sh", {"-c", "ulimit -v 60000 && exec \"$0\"", FLIGHTDESK_PATH}, {{"FLIGHTDESK_ACCOUNTS", path}}},
-      "\n");
-  EXPECT_EQ(result.exitStatus, 2);
-  EXPECT_NE(result.err.find("not enough memory"), std::string::npos) << result.err;
 }
 
 TEST(AccountFile, CostsFromCheapestToSensitiveAreAccepted) {

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "flightdesk/tests/test_support.h"
+#include "testing/child_process.h"
 #include "testing/temporary_folder.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "flightdesk/tests/test_support.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "flightdesk/password_hash.h"
@@ -7,6 +8,20 @@
 
 test::ProgramResult runFlightdesk(const std::string& input, const std::optional<std::string>& accounts) {
   return test::RunProgram({FLIGHTDESK_PATH, {}, {{"FLIGHTDESK_ACCOUNTS", accounts}}}, input);
+}
+
+test::ProgramResult accountsTool(const std::vector<std::string>& args, const std::string& input) {
+  return test::RunProgram({ACCOUNTS_TOOL_PATH, args}, input);
+}
+
+test::ProgramResult setCheap(const std::string& file, const std::string& number, const std::string& user,
+                             const std::string& passwordLine) {
+  return accountsTool({"set", "--min-cost", file, number, user}, passwordLine);
+}
+
+std::size_t accountCount(const std::string& file) {
+  const std::string listed = accountsTool({"list", file}).out;
+  return static_cast<std::size_t>(std::count(listed.begin(), listed.end(), '\n'));
 }
 
 const std::vector<TestAccount> deliveredAccounts = {

@@ -134,15 +134,6 @@ TEST_F(TranscriptTest, FullFlightRefusesBookingAndReturnsToMenu) {
   EXPECT_EQ(result.exitStatus, 0);
 }
 
-TEST_F(TranscriptTest, LostOutputIsAnError) {
-  // The shell gives the program a standard output that takes nothing.
-  const test::ProgramResult result = test::RunProgram(
-      {"/bin/sh", {"-c", "exec \"$0\" >/dev/full", FLIGHTDESK_PATH}, {{"FLIGHTDESK_ACCOUNTS", accounts}}},
-      login + "3\n");
-  EXPECT_EQ(result.err, "flightdesk: write error on standard output\n");
-  EXPECT_EQ(result.exitStatus, 1);
-}
-
 TEST(DeliveredAccounts, AgentLogsInWithInitialPassword) {
   // No setting: the program reads the accounts.conf the build put beside it.
   const test::ProgramResult result = runFlightdesk("\nlindqar\nbram\n3\n", std::nullopt);

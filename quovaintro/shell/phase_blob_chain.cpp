@@ -1,4 +1,4 @@
-// Ticks 351-454: eighty blobs one step apart along a Lissajous curve, the chain moving a
+// BlobsPhase: eighty blobs one step apart along a Lissajous curve, the chain moving a
 // step per tick, added into the blob field and shown straight into the back buffer.
 #include <cmath>
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Ticks 850-1199: the six cubes spinning in step, flat-shaded on black, drawn into the
+// CubesPhase: the six cubes spinning in step, flat-shaded on black, drawn into the
 // back buffer at the angle the frame before left in SpinAngle. The iris before them draws
 // them the same way, only within its circle.
 #include <cstdint>

@@ -1,4 +1,4 @@
-// Ticks 750-849: a circle about the screen's centre, its radius growing 5 pixels a tick,
+// IrisPhase: a circle about the screen's centre, its radius growing 5 pixels a tick,
 // through which the cubes show; outside it the wobble picture at screen size covers them.
 #include <algorithm>
 #include <cmath>
@@ -7,6 +7,7 @@
 #include "display/scale.h"
 #include "quovaintro/render3d/triangle_fill.h"
 #include "quovaintro/shell/locked_pixels.h"
+#include "quovaintro/shell/phase_table.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
 
@@ -77,7 +78,7 @@ void FillOutside(const render3d::ScreenWindow& inside) {
 }  // namespace
 
 void IrisReveal(DWORD t) {
-  const std::int32_t radius = 5 * std::int32_t(t) - 3750;
+  const std::int32_t radius = 5 * (std::int32_t(t) - std::int32_t(IrisPhase.first));
   const auto radiusSquared = float(radius * radius);
 
   // The picture is drawn outside the circle, and the cubes, which write every pixel of

@@ -1,11 +1,12 @@
-// Ticks 250-350: 1,120 lines through the middle of the 640 x 480 LineSurf, toggled so that
+// LineFanPhase: 1,120 lines through the middle of the 640 x 480 LineSurf, toggled so that
 // their crossings make a moire; the colour runs from (0, 200, 250) to (150, 0, 250), then
-// down to black at tick 350.
+// down to black at the phase's last tick.
 #include <cstdint>
 #include <vector>
 
 #include "display/scale.h"
 #include "quovaintro/effects/mask_paint.h"
+#include "quovaintro/shell/phase_table.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/primitives.h"
 #include "quovaintro/shell/program_state.h"
@@ -78,16 +79,18 @@ void Paint(const std::vector<std::uint8_t>& lit, std::uint32_t colour, const IDi
 
 }  // namespace
 
+static_assert(LineFanPhase.last - LineFanPhase.first == 100, "the colour ramps take 50 ticks up and 50 down");
+
 void DrawLineFan(DWORD t) {
   std::uint8_t red, green, blue;
-  if (t <= 300) {
-    red = std::uint8_t(3 * (t - 250));
-    green = std::uint8_t(200 - 4 * (t - 250));
+  if (t <= LineFanPhase.first + 50) {
+    red = std::uint8_t(3 * (t - LineFanPhase.first));
+    green = std::uint8_t(200 - 4 * (t - LineFanPhase.first));
     blue = 250;
   } else {
-    red = std::uint8_t(3 * (350 - t));
+    red = std::uint8_t(3 * (LineFanPhase.last - t));
     green = 0;
-    blue = std::uint8_t(5 * (350 - t));
+    blue = std::uint8_t(5 * (LineFanPhase.last - t));
   }
 
   if (!Lit.Matches(LineSurf, Gfx->BackBuffer)) FindLitSet();

@@ -1,15 +1,16 @@
-// Ticks 457-571: glim2 cross-fades to and fro with glim3, from tick 508 with glim1, the
+// PulsePhase: glim2 cross-fades to and fro with glim3, 51 ticks in with glim1, the
 // weight swinging between 1 and 0 every 8 pi ticks.
 #include <cmath>
 
 #include "quovaintro/effects/channel_blend.h"
+#include "quovaintro/shell/phase_table.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/picture_blend.h"
 #include "quovaintro/shell/program_state.h"
 
 void PulseGlims(DWORD t) {
-  const effects::ChannelWeight weight(float((std::cos(double(t - 457) * 0.25) + 1) * 0.5));
-  IDirectDrawSurface7* const partner = t <= 507 ? Glim3Surf : Glim1Surf;
+  const effects::ChannelWeight weight(float((std::cos(double(t - PulsePhase.first) * 0.25) + 1) * 0.5));
+  IDirectDrawSurface7* const partner = t <= PulsePhase.first + 50 ? Glim3Surf : Glim1Surf;
 
   // b + (a - b) * w lies between a and b, so it needs no clamp.
   BlendPictures(

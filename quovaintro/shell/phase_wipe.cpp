@@ -1,7 +1,10 @@
-// Ticks 0-200: the invitation picture comes in from the left, two picture columns a tick;
+// WipePhase: the invitation picture comes in from the left, two picture columns a tick;
 // right of the edge every row repeats the edge column in horizontal streaks.
+#include "quovaintro/shell/phase_table.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
+
+static_assert(2 * WipePhase.last == 400, "two columns a tick: the whole picture at the wipe's last tick");
 
 void WipeInvite(DWORD t) {
   constexpr LONG Width = 400;

@@ -1,10 +1,11 @@
-// Ticks 572-849: glim1 squeezed row by row into WobbleSurf between margins that wave to
+// WobblePhase and IrisPhase: glim1 squeezed row by row into WobbleSurf between margins that wave to
 // sines of their own; WobbleSurf is never cleared, so the margins keep trails of earlier
-// frames. Up to tick 749 it fills the screen; after that only the iris shows it.
+// frames. In WobblePhase it fills the screen; under the iris only the iris shows it.
 #include <cmath>
 #include <cstdint>
 
 #include "quovaintro/shell/locked_pixels.h"
+#include "quovaintro/shell/phase_table.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/primitives.h"
 #include "quovaintro/shell/program_state.h"
@@ -15,7 +16,7 @@ void WobbleGlim1(DWORD t) {
   RowSourcePitch = source.pitch;
   Gfx->Lock(WobbleSurf);  // StretchRow writes through the surface bits this publishes
 
-  const double T = double(t - 572);
+  const double T = double(t - WobblePhase.first);
   const double a1 = 0.08 + 0.079 * std::sin(0.0545 * T);
   const double p1 = 0.19 * T;
   const double a2 = 0.03 + 0.026 * std::sin(0.04 * T);
@@ -28,5 +29,5 @@ void WobbleGlim1(DWORD t) {
 
   Gfx->UnLock(Glim1Surf);
   Gfx->UnLock(WobbleSurf);
-  if (t <= 749) Gfx->Blt(Gfx->BackBuffer, WobbleSurf);
+  if (t <= WobblePhase.last) Gfx->Blt(Gfx->BackBuffer, WobbleSurf);
 }

@@ -31,16 +31,6 @@ IDirectDrawSurface7* BlankSurf = nullptr;
 IDirectDrawSurface7* FadeSurf = nullptr;
 IDirectDrawSurface7* IrisSurf = nullptr;
 
-const IntroSurface IntroSurfaces[IntroSurfaceCount] = {
-    {&Glim2Surf, 400, 300, "glim2.jpg"},    {&Glim3Surf, 400, 300, "glim3.jpg"},
-    {&Glim1Surf, 400, 300, "glim1.jpg"},    {&PulseSurf, 400, 300, nullptr},
-    {&WobbleSurf, 300, 300, nullptr},       {&ScrollerSurf, 400, 600, "scroller.jpg"},
-    {&StripSurf, 400, 1200, nullptr},       {&LineSurf, 640, 480, nullptr},
-    {&InviteSurf, 400, 300, "invites.jpg"}, {&WipeSurf, 400, 300, nullptr},
-    {&BlankSurf, 400, 300, nullptr},        {&FadeSurf, 400, 300, nullptr},
-    {&IrisSurf, 800, 600, nullptr},
-};
-
 std::int32_t ClipMinX = 0;
 std::int32_t ClipMinY = 0;
 std::int32_t ClipMaxX = 0;

@@ -30,14 +30,21 @@ extern IDirectDrawSurface7* BlankSurf;     // 400 x 300, black: the strip's band
 extern IDirectDrawSurface7* FadeSurf;      // 400 x 300, the fade
 extern IDirectDrawSurface7* IrisSurf;      // 800 x 600; the iris enlarges the wobble straight past it
 
-// The thirteen surfaces in the order start-up creates them and shutdown releases them.
+// The surfaces in the order start-up creates them and shutdown releases them.
 struct IntroSurface {
   IDirectDrawSurface7** surface;
   std::uint16_t width, height;
   const char* picture;  // the JPEG start-up loads into it, or null
 };
-constexpr int IntroSurfaceCount = 13;
-extern const IntroSurface IntroSurfaces[IntroSurfaceCount];
+inline constexpr IntroSurface IntroSurfaces[] = {
+    {&Glim2Surf, 400, 300, "glim2.jpg"},    {&Glim3Surf, 400, 300, "glim3.jpg"},
+    {&Glim1Surf, 400, 300, "glim1.jpg"},    {&PulseSurf, 400, 300, nullptr},
+    {&WobbleSurf, 300, 300, nullptr},       {&ScrollerSurf, 400, 600, "scroller.jpg"},
+    {&StripSurf, 400, 1200, nullptr},       {&LineSurf, 640, 480, nullptr},
+    {&InviteSurf, 400, 300, "invites.jpg"}, {&WipeSurf, 400, 300, nullptr},
+    {&BlankSurf, 400, 300, nullptr},        {&FadeSurf, 400, 300, nullptr},
+    {&IrisSurf, 800, 600, nullptr},
+};
 
 extern std::int32_t ClipMinX;       // the clip rectangle of every line, bounds inclusive: 0
 extern std::int32_t ClipMinY;       // 0

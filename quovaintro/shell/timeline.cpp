@@ -1,19 +1,26 @@
 #include "quovaintro/shell/timeline.h"
 
+#include "quovaintro/shell/phase_table.h"
 #include "quovaintro/shell/phases.h"
 #include "quovaintro/shell/program_state.h"
 
 namespace {
+
+// The first three phases are one chain of ticks; the wobble goes on under the iris.
+static_assert(FadePhase.first == WipePhase.last + 1 && LineFanPhase.first == FadePhase.last + 1);
+static_assert(IrisPhase.first == WobblePhase.last + 1);
 
 DWORD TickNow() {
   const DWORD elapsed = GetTickCount() - StartTime;  // unsigned: a clock wrap does no harm
   return DWORD(double(elapsed) * 0.02);
 }
 
+bool Within(DWORD t, std::uint32_t first, std::uint32_t last) { return t >= first && t <= last; }
+
 // Every phase writes each pixel of the back buffer, and the cubes clear it themselves, so
 // only the black gap between the blobs and the pulse needs the frame's clear: elsewhere it
 // would be a whole screen of stores that the phase overwrites.
-bool NeedsClear(DWORD t) { return t == 455 || t == 456; }
+bool NeedsClear(DWORD t) { return Within(t, BlackGapFirst, BlackGapLast); }
 
 }  // namespace
 
@@ -22,27 +29,21 @@ void RenderFrame() {
   const DWORD t = Tick;
   if (NeedsClear(t)) Gfx->ClearSurf(0, 0, 0, Gfx->BackBuffer);
 
-  if (t <= 200) {
+  if (t <= WipePhase.last) {
     WipeInvite(t);
-  } else if (t <= 249) {
+  } else if (t <= FadePhase.last) {
     FadeInvite(t);
-  } else if (t <= 350) {
+  } else if (t <= LineFanPhase.last) {
     DrawLineFan(t);
   }
 
-  if (t >= 351 && t <= 454) DrawBlobs(t);
-
-  if (t == 456) {  // cleared above already: a second clear would write the same black
-    Gfx->Flip();
-    return;
-  }
-
-  if (t >= 457 && t <= 571) PulseGlims(t);
-  if (t >= 572 && t <= 849) WobbleGlim1(t);
-  // From 750 to 849 the iris draws the cubes itself, inside its circle only.
-  if (t >= 750 && t <= 849) IrisReveal(t);
-  if (t >= 850 && t <= 1199) DrawCubes();
-  if (t >= 1200) ScrollStrip(t);
+  if (Within(t, BlobsPhase.first, BlobsPhase.last)) DrawBlobs(t);
+  if (Within(t, PulsePhase.first, PulsePhase.last)) PulseGlims(t);
+  if (Within(t, WobblePhase.first, IrisPhase.last)) WobbleGlim1(t);
+  // Under the iris the cubes are drawn by the iris itself, inside its circle only.
+  if (Within(t, IrisPhase.first, IrisPhase.last)) IrisReveal(t);
+  if (Within(t, CubesPhase.first, CubesPhase.last)) DrawCubes();
+  if (t >= ScrollPhase.first) ScrollStrip(t);
 
   Gfx->Flip();
 }

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "quovaintro/shell/phase_table.h"
 #include "testing/child_process.h"
 #include "testing/golden_frame.h"
 #include "testing/temporary_folder.h"
@@ -246,6 +247,19 @@ TEST_F(Files, CaptureIntroNamesAPictureItCannotLoad) {
   EXPECT_EQ(run.exitStatus, 1);
   EXPECT_EQ(run.err,
             "capture: cannot load the picture \"glim1.jpg\" (looked in " + directory + "): Is a directory\n");
+}
+
+// "phases" in the intro's tick list: the tick that stands for each phase, where the word is.
+TEST_F(Files, CaptureIntroTakesPhasesForATickOfEachPhase) {
+  const test::ProgramResult run = test::RunProgram({CAPTURE_PATH, {"intro", "--ticks", "7,phases,3"}});
+  ASSERT_EQ(run.exitStatus, 0) << run.err;
+  std::vector<std::string> ticks;
+  for (std::size_t start = 0; start < run.out.size(); start = run.out.find('\n', start) + 1)
+    ticks.push_back(run.out.substr(start, run.out.find(' ', start) - start));
+  std::vector<std::string> expected{"7"};
+  for (const IntroPhase& phase : IntroPhases) expected.push_back(std::to_string(phase.shown));
+  expected.push_back("3");
+  EXPECT_EQ(ticks, expected);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <array>
 #include <string_view>
 
+#include "quovaintro/shell/phase_table.h"
+
 namespace song {
 
 // The module's timing: 3 ticks a row at tempo 150 (a tick of 2.5 / 150 s) is 50 ms a row.
@@ -19,20 +21,21 @@ struct Cue {
   int order;  // the order position that begins there
 };
 
+// The rows are the phases' ticks (quovaintro/shell/phase_table.h).
 constexpr std::array<Cue, 8> Cues = {{
-    {"wipe ends, the fade builds", 200, 5},
-    {"line fan", 250, 6},
-    {"blob chain", 351, 9},
-    {"pulse, after the black ticks", 457, 12},
-    {"wobble", 572, 15},
-    {"iris onto the cubes", 750, 20},
-    {"cubes alone", 850, 23},
-    {"scroller", 1200, 32},
+    {"wipe ends, the fade builds", int(WipePhase.last), 5},
+    {"line fan", int(LineFanPhase.first), 6},
+    {"blob chain", int(BlobsPhase.first), 9},
+    {"pulse, after the black ticks", int(PulsePhase.first), 12},
+    {"wobble", int(WobblePhase.first), 15},
+    {"iris onto the cubes", int(IrisPhase.first), 20},
+    {"cubes alone", int(CubesPhase.first), 23},
+    {"scroller", int(ScrollPhase.first), 32},
 }};
 
-// The scroller repeats every 900 ticks, and so does its music: the song's end jumps back to
+// The scroller repeats every pass, and so does its music: the song's end jumps back to
 // the scroller's first order position, one pass of it later.
-constexpr int ScrollerRows = 900;
+constexpr int ScrollerRows = int(ScrollPassTicks);
 constexpr int LoopOrder = Cues.back().order;
 constexpr int SongRows = Cues.back().row + ScrollerRows;
 

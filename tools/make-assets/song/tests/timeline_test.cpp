@@ -18,21 +18,16 @@ namespace {
 constexpr double Tolerance = 0.060;  // seconds
 constexpr double TickSeconds = 0.050;
 
-// The intro's phase changes, in ticks of its clock.
-constexpr int PhaseTicks[] = {200, 250, 351, 457, 572, 750, 850, 1200};
-constexpr int ScrollerPassTicks = 900;
-
 class SongTimeline : public testing::TestWithParam<test::SongPlayer> {};
 
 TEST_P(SongTimeline, EveryPictureChangeBeginsItsOrderPositionOnTime) {
-  ASSERT_EQ(song::Cues.size(), std::size(PhaseTicks));
   const double songSeconds = song::SongRows * song::SecondsPerRow;
   const std::vector<test::OrderChange> changes =
       GetParam().watchOrders(test::ReadFile(SHIPPED_DATA_DIR "/quova.mod"), songSeconds + 2);
   ASSERT_FALSE(changes.empty()) << "the song does not play";
   for (std::size_t i = 0; i < song::Cues.size(); ++i) {
     const song::Cue& cue = song::Cues[i];
-    const double wanted = PhaseTicks[i] * TickSeconds;
+    const double wanted = cue.row * TickSeconds;  // a cue's row is the tick of its phase change
     const test::OrderChange* found = nullptr;
     for (const test::OrderChange& change : changes)
       if (change.order == cue.order && change.seconds < songSeconds) found = &change;
@@ -42,7 +37,7 @@ TEST_P(SongTimeline, EveryPictureChangeBeginsItsOrderPositionOnTime) {
   }
 
   // The end jumps back to the scroller's section, a scroller pass after the scroller began.
-  const double loopWanted = (PhaseTicks[std::size(PhaseTicks) - 1] + ScrollerPassTicks) * TickSeconds;
+  const double loopWanted = (ScrollPhase.first + ScrollPassTicks) * TickSeconds;
   const test::OrderChange* loop = nullptr;
   for (const test::OrderChange& change : changes)
     if (change.seconds > songSeconds - 1 && change.order == song::LoopOrder) loop = &change;
