@@ -1,11 +1,11 @@
 #include <iostream>
+#include <optional>
 #include <string>
 
+#include "flightdesk/account_match.h"
 #include "flightdesk/console_reads.h"
 #include "flightdesk/dialogue.h"
 #include "flightdesk/echo_off.h"
-#include "flightdesk/password_hash.h"
-#include "flightdesk/tables.h"
 
 namespace {
 
@@ -23,20 +23,10 @@ int logIn() {
     const std::string userName = readWord("\nPlease Enter User Name: ");
     const std::string password = readPassword();
 
-    bool found = false;
-    bool anyUserNameMatched = false;
-    int number = 0;
-    for (const UserAccount& account : accountTable) {
-      if (account.userName != userName) continue;
-      anyUserNameMatched = true;
-      if (passwordMatches(password, account.password)) {
-        std::cout << "\nfound\n";
-        found = true;
-        number = account.number;
-      }
+    if (const std::optional<int> number = matchingAccount(userName, password)) {
+      std::cout << "\nfound\n";
+      return *number;
     }
-    if (!anyUserNameMatched) passwordMatches(password, unknownUserPassword);
-    if (found) return number;
     std::cout << "\nYou have not logged in successfully\nPlease try again\n";
   }
 }

@@ -3,6 +3,7 @@
 #include <sodium.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 
 namespace {
@@ -70,8 +71,17 @@ bool isAcceptedCost(PasswordCost cost) {
          cost.passes >= LowestAcceptedCost.passes && cost.passes <= HighestAcceptedCost.passes;
 }
 
-bool passwordMatches(const std::string& typed, const std::string& stored) {
-  return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0;
+PasswordCheck checkPassword(const std::string& typed, const std::string& stored) {
+  // The verification fails alike for a wrong password and for the memory it could not get
+  // (with the same errno), so the memory is asked for first, in one block as Argon2 takes
+  // it. volatile: the block must really be asked for, not optimised away.
+  if (const std::optional<PasswordCost> cost = storedPasswordCost(stored)) {
+    void* volatile block = std::malloc(std::size_t{cost->memoryKiB} * 1024);
+    if (block == nullptr) return PasswordCheck::outOfMemory;
+    std::free(block);
+  }
+  return crypto_pwhash_str_verify(stored.c_str(), typed.data(), typed.size()) == 0 ? PasswordCheck::matches
+                                                                                   : PasswordCheck::differs;
 }
 
 std::string unmatchableStoredPassword(PasswordCost cost) {

@@ -31,7 +31,10 @@ bool isValidStoredPassword(const std::string& stored);
 // The cost a valid stored password carries; nothing for an invalid one.
 std::optional<PasswordCost> storedPasswordCost(const std::string& stored);
 bool isAcceptedCost(PasswordCost cost);
-bool passwordMatches(const std::string& typed, const std::string& stored);
+enum class PasswordCheck { matches, differs, outOfMemory };
+// Checks a typed password against a stored one. A check that could not have the memory
+// the stored cost asks for says so: it is not a mismatch.
+PasswordCheck checkPassword(const std::string& typed, const std::string& stored);
 // A stored password of the given cost with a random salt and a random hash: checking a
 // typed word against it costs what checking a real one of that cost does, and no word
 // is meant to pass.

@@ -5,6 +5,7 @@
 
 #include "cli/standard_output.h"
 #include "flightdesk/account_file.h"
+#include "flightdesk/account_match.h"
 #include "flightdesk/console_reads.h"
 #include "flightdesk/dialogue.h"
 #include "flightdesk/password_hash.h"
@@ -45,6 +46,10 @@ int runFlightdesk() {
   } catch (const std::bad_alloc&) {
     cli::FinishStandardOutput("flightdesk");
     std::cerr << "flightdesk: not enough memory\n";
+    return 1;
+  } catch (const PasswordMemoryError& error) {
+    cli::FinishStandardOutput("flightdesk");
+    std::cerr << "flightdesk: " << error.what() << '\n';
     return 1;
   }
   return cli::FinishStandardOutput("flightdesk") ? 0 : 1;

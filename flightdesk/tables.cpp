@@ -1,6 +1,6 @@
 #include "flightdesk/tables.h"
 
-#include <map>
+#include <set>
 #include <utility>
 
 #include "flightdesk/account_file.h"
@@ -9,23 +9,21 @@
 
 std::vector<UserAccount> accountTable;
 std::array<Flight, 4> flightTable;
-std::string unknownUserPassword;
+std::vector<std::string> unmatchablePasswords;
 
 namespace {
 
-PasswordCost mostCommonCost(const std::vector<UserAccount>& accounts) {
-  std::map<std::pair<std::uint32_t, std::uint32_t>, int> counts;
-  PasswordCost best = LowestAcceptedCost;
-  int bestCount = 0;
+std::vector<std::string> unmatchablePasswordsForEachCost(const std::vector<UserAccount>& accounts) {
+  std::set<std::pair<std::uint32_t, std::uint32_t>> costs;  // in order, each once
   for (const UserAccount& account : accounts) {
     const PasswordCost cost = storedPasswordCost(account.password).value_or(LowestAcceptedCost);
-    const int count = ++counts[{cost.memoryKiB, cost.passes}];
-    if (count > bestCount) {
-      best = cost;
-      bestCount = count;
-    }
+    costs.insert({cost.memoryKiB, cost.passes});
   }
-  return best;
+  if (costs.empty()) costs.insert({LowestAcceptedCost.memoryKiB, LowestAcceptedCost.passes});
+  std::vector<std::string> passwords;
+  for (const auto& [memoryKiB, passes] : costs)
+    passwords.push_back(unmatchableStoredPassword({memoryKiB, passes}));
+  return passwords;
 }
 
 }  // namespace
@@ -46,7 +44,7 @@ void fillAccountTable(const std::vector<AccountLine>& lines) {
     account.setNumber(line.number);
     accountTable.push_back(std::move(account));
   }
-  unknownUserPassword = unmatchableStoredPassword(mostCommonCost(accountTable));
+  unmatchablePasswords = unmatchablePasswordsForEachCost(accountTable);
 }
 
 void setUpFlightTable() {

@@ -11,10 +11,9 @@
 
 extern std::vector<UserAccount> accountTable;
 extern std::array<Flight, 4> flightTable;
-// What a login checks the typed password against when no account has the typed user
-// name: a stored password at the accounts' most common cost that nothing passes, so
-// that a refusal takes as long whether or not the name exists.
-extern std::string unknownUserPassword;
+// For every cost the accounts hold, from the cheapest, a stored password that nothing
+// passes: what a login checks in place of the accounts it is not for (matchingAccount).
+extern std::vector<std::string> unmatchablePasswords;
 
 // Builds both tables; the accounts come from accountFilePath(). Throws AccountFileError.
 void setUpTables();

@@ -54,6 +54,22 @@ TEST(AccountFile, RunningOutOfMemoryIsAMessage) {
   EXPECT_NE(result.err.find("not enough memory"), std::string::npos) << result.err;
 }
 
+// Without the 64 MiB the delivered accounts' cost asks for, a right password is not
+// reported as wrong: the login says what is missing and ends.
+TEST(AccountFile, AnAccountWithoutMemoryToCheckItIsNotAMismatch) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit allows";
+#endif
+  const test::ProgramResult result =
+      test::RunProgram({"/bin/sh",
+                        {"-c", "ulimit -v 60000 && exec \"$0\"", FLIGHTDESK_PATH},
+                        {{"FLIGHTDESK_ACCOUNTS", DELIVERED_ACCOUNTS_PATH}}},
+                       "\nquova\ntolv\n3\n");
+  EXPECT_EQ(result.exitStatus, 1);
+  EXPECT_EQ(result.err, "flightdesk: not enough memory to check the password\n");
+  EXPECT_EQ(result.out.find("You have not logged in successfully"), std::string::npos) << result.out;
+}
+
 TEST(AccountTool, FifoIsRefusedWithStatus2) {
   test::TemporaryFolder folder;
   const std::string fifo = folder.Path("fifo.conf");

@@ -133,25 +133,30 @@ TEST(AccountFile, ByteOrderMarkIsSkipped) {
   EXPECT_EQ(file.lines[0], "1 quova " + hash);
 }
 
-TEST(AccountFile, UnknownUserCheckCostsWhatTheAccountsCost) {
+// A login checks once at each cost the accounts hold, from the cheapest, whatever name is typed.
+TEST(AccountFile, ALoginChecksOnceAtEveryCostTheAccountsHold) {
+  auto costs = [] {
+    std::vector<PasswordCost> each;
+    for (const std::string& stored : unmatchablePasswords) each.push_back(storedPasswordCost(stored).value());
+    return each;
+  };
   test::TemporaryFolder folder;
   const std::string cheap = folder.Path("cheap.conf");
   writeTestAccounts(cheap);
   setUpAccountTable(cheap);
-  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{8, 1}));
-  const std::string first = unknownUserPassword;
+  EXPECT_EQ(costs(), (std::vector<PasswordCost>{{8, 1}}));
+  const std::vector<std::string> first = unmatchablePasswords;
   setUpAccountTable(DELIVERED_ACCOUNTS_PATH);
-  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{65536, 2}));
-  // Mixed costs: the one most accounts have.
+  EXPECT_EQ(costs(), (std::vector<PasswordCost>{{65536, 2}}));
   const std::string mixed = folder.Path("mixed.conf");
-  test::WriteFile(
-      mixed, "1 a " + hashAtCost("m=16,t=3") + "\n2 b " + hash + "\n3 c " + hashAtCost("m=16,t=3") + "\n");
+  test::WriteFile(mixed, "1 a " + hashAtCost("m=16,t=3") + "\n2 b " + hashAtCost("m=65536,t=2") + "\n3 c " +
+                             hashAtCost("m=16,t=3") + "\n4 d " + hashAtCost("m=8,t=1") + "\n");
   setUpAccountTable(mixed);
-  EXPECT_EQ(storedPasswordCost(unknownUserPassword), (PasswordCost{16, 3}));
-  // A fresh salt and hash each time: no typed word is meant to pass it.
+  EXPECT_EQ(costs(), (std::vector<PasswordCost>{{8, 1}, {16, 3}, {65536, 2}}));
+  // A fresh salt and hash each time: no typed word is meant to pass them.
   setUpAccountTable(cheap);
-  EXPECT_NE(unknownUserPassword, first);
-  EXPECT_FALSE(passwordMatches("", unknownUserPassword));
+  EXPECT_NE(unmatchablePasswords, first);
+  EXPECT_EQ(checkPassword("", unmatchablePasswords[0]), PasswordCheck::differs);
 }
 
 TEST(AccountFile, CommentsBlankLinesAndTabsAreAccepted) {
@@ -175,8 +180,10 @@ TEST(AccountFile, DeliveredFileHoldsTheFiveAccountsInOrderAtInteractiveCost) {
     EXPECT_EQ(accounts[i].number, deliveredAccounts[i].number);
     EXPECT_EQ(accounts[i].userName, deliveredAccounts[i].userName);
     EXPECT_EQ(accounts[i].storedPassword.rfind("$argon2id$v=19$m=65536,t=2,p=1$", 0), 0u);
-    EXPECT_TRUE(passwordMatches(deliveredAccounts[i].password, accounts[i].storedPassword));
-    EXPECT_FALSE(passwordMatches(deliveredAccounts[(i + 1) % 5].password, accounts[i].storedPassword));
+    EXPECT_EQ(checkPassword(deliveredAccounts[i].password, accounts[i].storedPassword),
+              PasswordCheck::matches);
+    EXPECT_EQ(checkPassword(deliveredAccounts[(i + 1) % 5].password, accounts[i].storedPassword),
+              PasswordCheck::differs);
   }
 }
 

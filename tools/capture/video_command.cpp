@@ -28,8 +28,15 @@ bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::s
   const int width = options.width > 0 ? options.width : program.Width();
   const int height = options.height > 0 ? options.height : program.Height();
   const bool sound = program.HasSound();
-  VideoEncoder encoder(
-      file, {options.lossless, program.Width(), program.Height(), width, height, options.fps, sound});
+  VideoEncoder encoder(file, {.lossless = options.lossless,
+                              .drawnWidth = program.Width(),
+                              .drawnHeight = program.Height(),
+                              .width = width,
+                              .height = height,
+                              .fps = options.fps,
+                              .sound = sound,
+                              .preset = options.preset,
+                              .crf = options.crf});
 
   const std::int64_t soundFrames = SoundFramesBefore(options.frames, options.fps);
   std::vector<float> stereo;

@@ -127,8 +127,8 @@ struct VideoEncoder::Files {
       c->color_trc = AVCOL_TRC_BT709;
       c->colorspace = AVCOL_SPC_BT709;
       c->color_range = AVCOL_RANGE_MPEG;
-      av_dict_set(&options, "crf", "18", 0);
-      av_dict_set(&options, "preset", "medium", 0);
+      av_dict_set(&options, "crf", std::to_string(format.crf).c_str(), 0);
+      av_dict_set(&options, "preset", format.preset.c_str(), 0);
     }
     OpenTrack(&video, "video", &options);
     av_dict_free(&options);

@@ -1,5 +1,5 @@
 // Writes frames and stereo sound into a video file through FFmpeg's libraries.
-// Default: H.264 (yuv420p, BT.709, CRF 18) with AAC in MP4. Lossless: FFV1 keeping the
+// Default: H.264 (yuv420p, BT.709, at the preset and CRF given) with AAC in MP4. Lossless: FFV1 keeping the
 // frames' own 0x00RRGGBB pixels with 24-bit FLAC in Matroska. The caller only copies each
 // frame: several threads scale and convert frames at once, one more hands them to the
 // encoder in order, and the encoder has its own.
@@ -20,6 +20,8 @@ struct VideoFormat {
   int height = 0;
   int fps = 0;
   bool sound = false;  // a stereo track at SoundRate
+  std::string preset;  // x264's, for H.264
+  int crf = 0;
 };
 
 class VideoEncoder {

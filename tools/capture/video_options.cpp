@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
 
 #include "platform/files/pending_file.h"
@@ -56,6 +58,12 @@ std::string CheckWritable(std::string* output) {
   return "";
 }
 
+std::string PresetNames() {
+  std::string names;
+  for (const char* name : H264Presets) names += std::string(names.empty() ? "" : ", ") + name;
+  return names;
+}
+
 }  // namespace
 
 std::string ReadVideoOptions(const std::vector<std::string>& arguments, const std::string& shippedData,
@@ -67,6 +75,7 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
   options->dataFolder = shippedData;
   std::string seconds;
   std::string size;
+  std::string h264Setting;  // the last of --preset and --crf given
   std::vector<std::string> outputs;
   for (std::size_t i = 1; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -75,7 +84,7 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
       continue;
     }
     const bool takesValue = argument == "--fps" || argument == "--seconds" || argument == "--size" ||
-                            (intro && argument == "--data");
+                            argument == "--preset" || argument == "--crf" || (intro && argument == "--data");
     if (!takesValue) {
       if (argument.size() > 1 && argument[0] == '-')
         return "video " + options->program + ": unknown option \"" + argument + "\"";
@@ -92,11 +101,22 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
       seconds = value;
     } else if (argument == "--size") {
       size = value;
+    } else if (argument == "--preset") {
+      if (std::find(std::begin(H264Presets), std::end(H264Presets), value) == std::end(H264Presets))
+        return "--preset: \"" + value + "\" is none of x264's presets, " + PresetNames();
+      options->preset = value;
+      h264Setting = argument;
+    } else if (argument == "--crf") {
+      if (!ReadWhole(value, &options->crf) || options->crf > MaxCrf)
+        return "--crf: \"" + value + "\" is not a whole number from 0 to " + std::to_string(MaxCrf);
+      h264Setting = argument;
     } else {
       options->dataFolder = value;
     }
   }
 
+  if (options->lossless && !h264Setting.empty())
+    return h264Setting + " sets the H.264 encoder, which --lossless does not use";
   double length = intro ? IntroSeconds : BlobsSeconds;
   if (!seconds.empty() && (!ReadDecimal(seconds, &length) || length <= 0 || length > MaxSeconds))
     return "--seconds: \"" + seconds + "\" is not a number of seconds above 0 and up to " +

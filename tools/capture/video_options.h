@@ -1,6 +1,7 @@
 // The command line of `capture video`:
-//   capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless] [--size WxH] OUT
-//   capture video blobs [--fps N] [--seconds S] [--lossless] [--size WxH] OUT
+//   capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless] [--preset NAME] [--crf N]
+//                       [--size WxH] OUT
+//   capture video blobs [--fps N] [--seconds S] [--lossless] [--preset NAME] [--crf N] [--size WxH] OUT
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,9 @@ struct VideoOptions {
   int fps = 60;
   std::int64_t frames = 0;  // --seconds at fps, or one whole pass of the program
   bool lossless = false;
-  int width = 0;  // --size; 0 keeps the program's own
+  std::string preset = "medium";  // H.264's speed for size
+  int crf = 18;                   // and its quality, 0 (lossless in YUV) to 51
+  int width = 0;                  // --size; 0 keeps the program's own
   int height = 0;
   std::string output;  // absolute, its links followed
 };
@@ -24,6 +27,10 @@ constexpr int MaxFps = 1000;  // the clock counts milliseconds: more would repea
 constexpr double MaxSeconds = 24 * 60 * 60;
 constexpr int MinSide = 16;
 constexpr int MaxSide = 8192;
+// x264's presets, fastest first.
+constexpr const char* H264Presets[] = {"ultrafast", "superfast", "veryfast", "faster",   "fast",
+                                       "medium",    "slow",      "slower",   "veryslow", "placebo"};
+constexpr int MaxCrf = 51;
 
 // One whole pass: the intro through the end of its first scroller pass (tick 2100), and
 // 20 seconds of the blobs.

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -24,6 +26,7 @@
 #include "testing/child_process.h"
 #include "testing/temporary_folder.h"
 #include "tools/capture/tests/video_reader.h"
+#include "tools/capture/video_options.h"
 #include "tools/capture/video_sound.h"
 
 namespace {
@@ -182,6 +185,30 @@ TEST_F(Video, TheFilesStreamsAreWhatAPlayerExpects) {
   }
 }
 
+// x264 writes its settings into the stream: CABAC is what ultrafast leaves out.
+TEST_F(Video, PresetAndCrfReachTheEncoder) {
+  const struct {
+    const char* options;
+    const char* settings[2];
+  } cases[] = {
+      {"", {"crf=18.0", "cabac=1"}},
+      {"--preset ultrafast --crf 30", {"crf=30.0", "cabac=0"}},
+      {"--crf 0", {"rc=cqp", "qp=0"}},  // x264 codes CRF 0 losslessly
+  };
+  for (const auto& c : cases) {
+    const std::string file = folder + "/settings.mp4";
+    const test::ProgramResult run =
+        Capture(std::string("video blobs --seconds 0.1 ") + c.options + " " + file);
+    ASSERT_EQ(run.exitStatus, 0) << c.options << ": " << run.err;
+    std::ifstream written(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    for (const char* setting : c.settings)
+      EXPECT_NE(bytes.find(setting), std::string::npos) << c.options << ": " << setting;
+  }
+  const std::string help = Capture("--help").out;
+  for (const char* preset : capture::H264Presets) EXPECT_NE(help.find(preset), std::string::npos) << preset;
+}
+
 TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
   const std::string out = folder + "/out.mp4";
   const std::vector<std::string> cases = {
@@ -201,6 +228,12 @@ TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
       "video blobs --size 1921x1080 " + out,
       "video blobs --size 8x8 " + out,
       "video blobs --size 1920 " + out,
+      "video blobs --preset fastest " + out,
+      "video blobs --preset " + out,
+      "video blobs --crf 52 " + out,
+      "video blobs --crf 1.5 " + out,
+      "video blobs --lossless --crf 20 " + out,
+      "video blobs --preset slow --lossless " + out,
       "video intro --frobnicate " + out,
       "video blobs --data " + folder + " " + out,
       "video intro --data " + folder + "/no-such-data " + out,
