@@ -7,6 +7,11 @@
 set(CMAKE_FIND_LIBRARY_PREFIXES lib)
 set(CMAKE_FIND_LIBRARY_SUFFIXES .a)
 
+# GCC does not align the Win64 stack to 32 bytes for the AVX2 registers it spills there, yet
+# would spill them with aligned moves; the assembler makes every aligned vector move an
+# unaligned one, which costs nothing on aligned data.
+add_compile_options(-Wa,-muse-unaligned-vector-move)
+
 # quova_static_package(<name> <module>): PkgConfig::<name> for a static library, linking what
 # the library itself needs too (pkg-config --static).
 function(quova_static_package name module)
