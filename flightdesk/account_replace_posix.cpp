@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "flightdesk/account_edit.h"
+#include "platform/files/pending_file.h"
 
 namespace {
 
@@ -105,9 +106,10 @@ FolderLock::FolderLock(const std::string& path, std::chrono::milliseconds patien
 FolderLock::~FolderLock() { close(static_cast<int>(held)); }
 
 void replaceFileAtomically(const std::string& path, const std::string& text) {
-  std::string temporary = path + ".XXXXXX";
+  std::string temporary = files::TemporaryPattern(path);
   const int fd = mkostemp(temporary.data(), O_CLOEXEC);
   if (fd < 0) fail(folderOf(path), "cannot create a file in this folder");
+  const files::RemovedOnSignal listed(temporary);
   try {
     takeOverAttributes(fd, path, temporary);
     writeAll(fd, text, temporary);

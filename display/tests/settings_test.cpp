@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "display/fit.h"
 
@@ -84,6 +91,49 @@ TEST(Settings, AMonitorThatIsNotThereIsNamedWithTheCount) {
     settings.monitor = example.monitor;
     EXPECT_EQ(display::MonitorProblem(settings, example.monitors), example.message)
         << example.monitor << " of " << example.monitors;
+  }
+}
+
+TEST(Settings, EveryDefaultIsAValueTheSettingTakesAndTheOneAFreshSettingsHas) {
+  const display::Settings fresh;
+  for (const display::Setting& setting : display::AllSettings()) {
+    display::Settings read;
+    EXPECT_EQ(Read({{setting.name, setting.byDefault}}, &read), "") << setting.name;
+    EXPECT_EQ(std::tie(read.windowed, read.vsync, read.filter, read.scale, read.monitor),
+              std::tie(fresh.windowed, fresh.vsync, fresh.filter, fresh.scale, fresh.monitor))
+        << setting.name << "=" << setting.byDefault;
+  }
+}
+
+// The setting names a text mentions.
+std::set<std::string> SettingsNamedIn(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  const std::string content = text.str();
+  std::set<std::string> names;
+  const std::regex name("VORNGFX_[A-Z_]+");
+  for (auto it = std::sregex_iterator(content.begin(), content.end(), name); it != std::sregex_iterator();
+       ++it)
+    names.insert(it->str());
+  return names;
+}
+
+TEST(Settings, TheReadmeAndTheDemosManualPagesNameExactlyTheSettingsThereAre) {
+  std::set<std::string> table;
+  for (const display::Setting& setting : display::AllSettings()) table.insert(setting.name);
+  const std::filesystem::path root = SOURCE_DIR;
+  const std::set<std::string> describing = {"README.md", "quovaintro.1.in", "quovablobs.1.in"};
+  std::vector<std::filesystem::path> files = {root / "README.md"};
+  for (const auto& entry : std::filesystem::directory_iterator(root / "install/man"))
+    files.push_back(entry.path());
+  for (const std::filesystem::path& file : files) {
+    const std::set<std::string> named = SettingsNamedIn(file);
+    if (describing.count(file.filename().string()) != 0) {
+      EXPECT_EQ(named, table) << file;
+    } else {
+      for (const std::string& name : named) EXPECT_EQ(table.count(name), 1u) << file << " names " << name;
+    }
   }
 }
 

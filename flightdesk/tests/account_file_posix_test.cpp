@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "flightdesk/account_file.h"
 #include "flightdesk/tests/test_support.h"
+#include "testing/child_process.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -68,6 +71,36 @@ TEST(AccountFile, AnAccountWithoutMemoryToCheckItIsNotAMismatch) {
   EXPECT_EQ(result.exitStatus, 1);
   EXPECT_EQ(result.err, "flightdesk: not enough memory to check the password\n");
   EXPECT_EQ(result.out.find("You have not logged in successfully"), std::string::npos) << result.out;
+}
+
+// A file-size limit the new text does not fit under is a write that fails: the file stays
+// as it was and no temporary of password hashes is left beside it.
+TEST(AccountTool, AFileSizeLimitLeavesTheFileAndNoTemporary) {
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path("accounts.conf");
+  writeTestAccounts(file);
+  test::WriteFile(file, test::ReadFile(file) + "#" + std::string(8000, '-') + "\n");
+  const std::string before = test::ReadFile(file);
+  const test::ProgramResult result =
+      test::RunProgram({"/bin/sh",
+                        {"-c", "ulimit -f 4 && exec \"$0\" \"$@\"", ACCOUNTS_TOOL_PATH, "set", "--min-cost",
+                         file, "6", "agent"}},
+                       "pw\n");
+  EXPECT_EQ(result.exitStatus, 2) << result.err;
+  EXPECT_NE(result.err.find("File too large"), std::string::npos) << result.err;
+  EXPECT_TRUE(test::ReadFile(file) == before);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.Root()))
+    names.push_back(entry.path().filename());
+  EXPECT_EQ(names, std::vector<std::string>{"accounts.conf"});
+}
+
+// The temporary's name fits in the folder however long the file's own name is.
+TEST(AccountTool, TakesTheLongestNameAFolderTakes) {
+  test::TemporaryFolder folder;
+  const std::string file = folder.Path(std::string(250, 'a') + ".conf");
+  ASSERT_EQ(setCheap(file, "6", "agent", "pw\n").exitStatus, 0);
+  EXPECT_EQ(accountCount(file), 1u);
 }
 
 TEST(AccountTool, FifoIsRefusedWithStatus2) {

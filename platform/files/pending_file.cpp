@@ -70,18 +70,21 @@ std::string TemporaryPattern(const std::string& path) {
   return (file.parent_path() / ("." + name + ".part-XXXXXX")).string();
 }
 
+RemovedOnSignal::RemovedOnSignal(const std::string& temporary) : slot_(ListForRemoval(temporary)) {}
+
+RemovedOnSignal::~RemovedOnSignal() { Unlist(slot_); }
+
 PendingFile::PendingFile(const std::string& path) {
   const std::string problem = ResolveOutput(path, &path_);
   if (!problem.empty()) throw std::runtime_error("cannot write " + problem);
   temporary_ = CreateTemporary(TemporaryPattern(path_));
   if (temporary_.empty())
     throw std::runtime_error("cannot write in the folder of " + path_ + ": " + std::strerror(errno));
-  removalSlot_ = ListForRemoval(temporary_);
+  listed_.emplace(temporary_);
 }
 
 PendingFile::~PendingFile() {
   if (!committed_) std::remove(temporary_.c_str());
-  Unlist(removalSlot_);
 }
 
 void PendingFile::Commit() {

@@ -3,6 +3,7 @@
 // the file it becomes and renamed over it at the end.
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace files {
@@ -22,6 +23,19 @@ std::string TemporaryPattern(const std::string& path);
 // own error path) instead of ending the process. Signals the caller ignores stay ignored.
 void RemoveTemporariesOnSignals();
 
+// A temporary made some other way, removed by RemoveTemporariesOnSignals' handler for as
+// long as this object lives.
+class RemovedOnSignal {
+ public:
+  explicit RemovedOnSignal(const std::string& temporary);
+  ~RemovedOnSignal();
+  RemovedOnSignal(const RemovedOnSignal&) = delete;
+  RemovedOnSignal& operator=(const RemovedOnSignal&) = delete;
+
+ private:
+  int slot_;
+};
+
 class PendingFile {
  public:
   // Creates an empty temporary beside what `path` resolves to, with the mode a new file
@@ -38,7 +52,7 @@ class PendingFile {
  private:
   std::string path_;
   std::string temporary_;
-  int removalSlot_ = -1;
+  std::optional<RemovedOnSignal> listed_;
   bool committed_ = false;
 };
 

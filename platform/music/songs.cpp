@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "platform/files/program_name.h"
 #include "platform/music/music.h"
 #include "platform/music/song.h"
 #include "platform/music/state.h"
@@ -24,7 +25,7 @@ FMUSIC_MODULE* FMUSIC_LoadSong(const char* name) {
     // A song that is not there is the quiet case; one that is there but cannot play is
     // worth a line, as the program then runs silent.
     if (!loaded.missing) {
-      std::fprintf(stderr, "%s: cannot play the song \"%s\": %s\n", program_invocation_short_name, name,
+      std::fprintf(stderr, "%s: cannot play the song \"%s\": %s\n", files::ProgramName(), name,
                    loaded.reason.c_str());
     }
     return nullptr;

@@ -1,6 +1,6 @@
 // What the layer's main answers to --help and --version for the program it starts. Each
-// program that links the layer's main defines `ThisProgram` in a file of its own; its usage
-// is followed by the keys and settings that the layer and the display give every program.
+// program that links the layer's main defines `ThisProgram` in a file of its own, with the
+// whole --help text.
 #pragma once
 
 #include "cli/command_line.h"

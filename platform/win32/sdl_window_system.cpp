@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/files/program_name.h"
 #include "platform/win32/screen_drivers.h"
 #include "platform/win32/sdl_bridge.h"
 #include "platform/win32/stop_report.h"
@@ -35,7 +36,7 @@ void StartVideo() {
 }  // namespace
 
 void StopWithMessage(const std::string& message) {
-  ReportStop(program_invocation_short_name, message);
+  ReportStop(files::ProgramName(), message);
   std::exit(1);
 }
 

@@ -1,8 +1,12 @@
-// What `quovaintro --help` says; the layer's main adds the keys and display settings.
+// What `quovaintro --help` says; the display adds the keys, its settings and the exit status.
+#include <string>
+
+#include "display/demo_help.h"
 #include "platform/win32/program_help.h"
 
-const cli::Program win32::ThisProgram{
-    "quovaintro",
+namespace {
+
+const std::string Text = display::DemoHelp(
     "usage: quovaintro\n"
     "\n"
     "A full-screen 800 x 600 intro with module music. It reads its five pictures\n"
@@ -15,4 +19,8 @@ const cli::Program win32::ThisProgram{
     "\n"
     "Files and settings:\n"
     "  QUOVAINTRO_SONG=FILE  the song (default quova.mod); a missing song leaves it silent,\n"
-    "                        a missing picture stops it with a message\n"};
+    "                        a missing picture stops it with a message\n");
+
+}  // namespace
+
+const cli::Program win32::ThisProgram{"quovaintro", Text.c_str()};

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/files/program_name.h"
 #include "platform/music/music.h"
 #include "testing/temporary_folder.h"
 
@@ -54,9 +55,9 @@ TEST(LoadSong, AFileThatIsNoSongGivesNoSongAndOneLineSayingWhy) {
     testing::internal::CaptureStdout();
     EXPECT_EQ(FMUSIC_LoadSong(c.file.c_str()), nullptr) << c.file;
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.file;
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(program_invocation_short_name) +
-                                                          ": cannot play the song \"" + c.file +
-                                                          "\": " + c.reason + "\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStderr(),
+        std::string(files::ProgramName()) + ": cannot play the song \"" + c.file + "\": " + c.reason + "\n");
   }
 }
 
