@@ -8,7 +8,7 @@ BUILD := cmake --build --preset release
 # connects during the reset is refused ("cannot open the screen").
 XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install package web serve web-test windows windows-test
+.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test export-figures windows windows-test
 
 # What each command needs: scripts/bootstrap's components, `build` being the compiler, the
 # build tools and the programs' libraries. The commands given (make run when none) need the
@@ -19,6 +19,7 @@ needs.flightdesk := build
 needs.frames     := build
 needs.bench      := build bench
 needs.video      := build video
+needs.export-figures := build video figures
 needs.build      := build test video
 needs.test       := build test video fuzz
 needs.asan-test  := build test video
@@ -97,11 +98,18 @@ bench: configure
 frames: configure
 	$(BUILD) --target capture
 	$(BIN)/capture intro --data $(DATA) --ticks 0,phases --sheet docs/intro-sheet.png
+	$(BIN)/capture blobs --frames 300 --png docs && mv docs/blobs-000300.png docs/blobs-frame.png
 
 # The intro as a video file, 60 frames a second, with its song.
 video: configure
 	$(BUILD) --target capture
 	$(BIN)/capture video intro --data $(DATA) --fps 60 quova-intro.mp4
+
+# The export against the encoder alone on the same frames, at 800x600, 1080p and 4K, in
+# turns: speed, cores and memory. About a quarter of an hour; wants a quiet machine.
+export-figures: configure
+	$(BUILD) --target capture
+	tools/export-figures/export_figures.py
 
 build: configure
 	$(BUILD)
@@ -110,16 +118,24 @@ build: configure
 INSTALLED := quovaintro quovablobs flightdesk flightdesk-accounts capture bench make-song make-pictures
 
 # Installs under the configured prefix (/usr/local unless configured otherwise): programs,
-# launchers, the intro's data, manual pages, menu entries, the account file.
+# launchers, the intro's data, manual pages, menu entries, metainfo; no account file.
+# make uninstall removes what the last install put there (build/install_manifest.txt).
 install: configure
 	$(BUILD) --target $(INSTALLED)
-	cmake --install build
+	cmake --install build --strip
 
-# The Debian package build-package/quova_VERSION_amd64.deb (prefix /usr): apt install ./quova_...deb
+uninstall:
+	cmake -DMANIFEST=build/install_manifest.txt -P cmake/Uninstall.cmake
+
+# The Debian packages build-package/quova-{demos,flightdesk,tools}_VERSION-1_amd64.deb (prefix /usr).
 package: bootstrap
 	cmake --preset package >/dev/null
 	cmake --build --preset package --target $(INSTALLED)
-	cd build-package && cpack
+	cd build-package && rm -f quova-*.deb && cpack
+
+# The source tarball quova-VERSION.tar.gz of the tracked files; reproducible, see scripts/make-dist.
+dist:
+	scripts/make-dist
 
 configure: bootstrap
 	cmake --preset release $(SWITCHES) >/dev/null

@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/installed.h"
+#include "cli/file_layout.h"
 #include "quovaintro/headless/intro_frames.h"
 #include "quovaintro/shell/phase_table.h"
 
 namespace {
 
 void IntroFrames(benchmark::State& state, std::uint32_t firstTick, std::uint32_t lastTick) {
-  ::IntroFrames intro(cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR);
+  ::IntroFrames intro(cli::OwnLayout().data.string());
   std::uint32_t tick = firstTick;
   for (auto _ : state) {
     const IDirectDrawSurface7& frame = intro.Render(tick);

@@ -19,8 +19,8 @@
 namespace {
 
 constexpr cli::Program Bench{
-    "bench",
-    "usage: bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [other --benchmark_ flags]\n"
+    "quova-bench",
+    "usage: quova-bench [--benchmark_filter=REGEX] [--benchmark_repetitions=N] [other --benchmark_ flags]\n"
     "\n"
     "Measures copying one 800 x 600 frame (floor/memcpy_frame), clearing one and writing one\n"
     "(floor/memset_frame, floor/write_frame), one whole frame of the intro in\n"
@@ -104,5 +104,5 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
-  return cli::FinishStandardOutput("bench") ? 0 : 1;
+  return cli::FinishStandardOutput("quova-bench") ? 0 : 1;
 }

@@ -104,6 +104,9 @@ class UniqueAccounts {
 AccountFileError::AccountFileError(const std::string& path, int lineNumber, const std::string& fault)
     : std::runtime_error(describe(path, lineNumber, fault)) {}
 
+MissingAccountFile::MissingAccountFile(const std::string& path)
+    : AccountFileError(path, 0, std::string("cannot open: ") + std::strerror(ENOENT)), path(path) {}
+
 std::string quotedForMessage(std::string_view field) {
   std::string text = "\"";
   for (const char c : field.substr(0, QuotedFieldBytes)) {
@@ -146,7 +149,7 @@ AccountFile parseAccountFile(const std::string& path, const std::string& text) {
 std::vector<AccountLine> loadAccounts(const std::string& path) {
   try {
     const std::optional<std::string> text = readFileText(path);
-    if (!text) throw AccountFileError(path, 0, std::string("cannot open: ") + std::strerror(ENOENT));
+    if (!text) throw MissingAccountFile(path);
     AccountFile file = parseAccountFile(path, *text);
     if (file.accounts.empty()) throw AccountFileError(path, 0, "holds no account");
     return std::move(file.accounts);

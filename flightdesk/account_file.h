@@ -32,6 +32,13 @@ class AccountFileError : public std::runtime_error {
   AccountFileError(const std::string& path, int lineNumber, const std::string& fault);
 };
 
+// The account file is not there at all: no account has been made yet.
+class MissingAccountFile : public AccountFileError {
+ public:
+  explicit MissingAccountFile(const std::string& path);
+  std::string path;
+};
+
 // A field of untrusted text for a message: in quotes, bytes outside printable ASCII,
 // quotes and backslashes escaped as \xHH, \" and \\, and cut after a few dozen bytes
 // with its full length noted.
@@ -43,5 +50,6 @@ std::optional<std::string> readFileText(const std::string& path);
 // Throws at the first bad line, duplicate number or user name, invalid stored password
 // or one whose cost lies outside the accepted range.
 AccountFile parseAccountFile(const std::string& path, const std::string& text);
-// The accounts of an existing file that holds at least one.
+// The accounts of an existing file that holds at least one; MissingAccountFile when there
+// is no file.
 std::vector<AccountLine> loadAccounts(const std::string& path);

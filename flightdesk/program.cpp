@@ -5,6 +5,7 @@
 
 #include "cli/standard_output.h"
 #include "flightdesk/account_file.h"
+#include "flightdesk/account_location.h"
 #include "flightdesk/account_match.h"
 #include "flightdesk/console_reads.h"
 #include "flightdesk/dialogue.h"
@@ -32,6 +33,9 @@ int runFlightdesk() {
   }
   try {
     setUpTables();
+  } catch (const MissingAccountFile& missing) {
+    std::cerr << "flightdesk: " << firstAccountHint(missing.path) << '\n';
+    return 2;
   } catch (const AccountFileError& error) {
     std::cerr << "flightdesk: " << error.what() << '\n';
     return 2;

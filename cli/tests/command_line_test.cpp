@@ -21,10 +21,11 @@ struct Tool {
 };
 
 // The tools refuse what they do not know; the programs of the demos and flightdesk ignore it.
-const Tool Tools[] = {{"make-song", MAKE_SONG_PATH},
-                      {"make-pictures", MAKE_PICTURES_PATH},
-                      {"capture", CAPTURE_PATH},
-                      {"bench", BENCH_PATH},
+// Each answers by the name it is installed under.
+const Tool Tools[] = {{"quova-make-song", MAKE_SONG_PATH},
+                      {"quova-make-pictures", MAKE_PICTURES_PATH},
+                      {"quova-capture", CAPTURE_PATH},
+                      {"quova-bench", BENCH_PATH},
                       {"flightdesk-accounts", FLIGHTDESK_ACCOUNTS_PATH}};
 const Tool Programs[] = {
     {"flightdesk", FLIGHTDESK_PATH}, {"quovaintro", QUOVAINTRO_PATH}, {"quovablobs", QUOVABLOBS_PATH}};
@@ -90,9 +91,9 @@ TEST(CommandLine, OutputThatIsLostIsAWriteError) {
     for (const char* option : {" --help", " --version"})
       runs.push_back({tool.name, tool.path + std::string(option)});
   }
-  runs.push_back({"capture", CAPTURE_PATH " blobs --frames 0..20"});
-  runs.push_back({"bench", BENCH_PATH " --benchmark_filter=floor/memcpy --benchmark_min_time=0.01"});
-  runs.push_back({"make-song", MAKE_SONG_PATH " quova.mod"});
+  runs.push_back({"quova-capture", CAPTURE_PATH " blobs --frames 0..20"});
+  runs.push_back({"quova-bench", BENCH_PATH " --benchmark_filter=floor/memcpy --benchmark_min_time=0.01"});
+  runs.push_back({"quova-make-song", MAKE_SONG_PATH " quova.mod"});
   for (const auto& [name, command] : runs) {
     const Result result = RunInEmptyFolder(command + " >/dev/full");
     EXPECT_EQ(result.status, 1) << command;

@@ -103,7 +103,6 @@ TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
     std::string path;
     const char* fault;
   } cases[] = {
-      {folder.Path("absent.conf"), ": cannot open: No such file or directory"},
       {folder.Root(), ": is a folder, not a regular file"},
       {large, ": is larger than 16 MiB"},
   };
@@ -113,6 +112,18 @@ TEST(AccountFile, MissingUnreadableOrEndlessFileStopsTheProgram) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(result.err, "flightdesk: " + c.path + c.fault + "\n");
   }
+}
+
+TEST(AccountFile, NoFileSaysHowToMakeTheFirstAccount) {
+  test::TemporaryFolder folder;
+  const std::string absent = folder.Path("absent.conf");
+  const test::ProgramResult result = runFlightdesk("\n", absent);
+  EXPECT_EQ(result.exitStatus, 2);
+  EXPECT_EQ(result.out, "");
+  const std::string tool = std::filesystem::path(FLIGHTDESK_PATH).parent_path() / "flightdesk-accounts";
+  EXPECT_EQ(result.err, "flightdesk: there is no account file " + absent +
+                            " yet; make the first account with: " + tool + " set " + absent +
+                            " 1 USER-NAME\n");
 }
 
 TEST(AccountFile, CostsFromCheapestToSensitiveAreAccepted) {

@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
   if (auto answered = cli::AnswerHelpOrVersion(win32::ThisProgram, argc, argv)) {
     return *answered;
   }
+  win32::State().programIcon = win32::ThisProgramIcon;
   char noCommandLine[] = "";
   int status = WinMain(nullptr, nullptr, noCommandLine, SW_SHOWDEFAULT);
   if (win32::State().videoStarted) {

@@ -8,6 +8,7 @@
 #include "platform/files/program_name.h"
 #include "platform/win32/screen_drivers.h"
 #include "platform/win32/sdl_bridge.h"
+#include "platform/win32/sdl_window_icon.h"
 #include "platform/win32/stop_report.h"
 #include "platform/win32/window_system.h"
 
@@ -46,6 +47,7 @@ void OpenSystemWindow(Win32Window& window) {
   window.sdlWindow =
       SDL_CreateWindow(window.title.c_str(), window.x, window.y, window.width, window.height, flags);
   if (window.sdlWindow == nullptr) StopWithMessage(std::string("cannot open a window: ") + SDL_GetError());
+  if (window.applicationIcon) SetWindowIcon(window.sdlWindow, State().programIcon);
 }
 
 void ShowSystemWindow(Win32Window& window) { SDL_ShowWindow(window.sdlWindow); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/program_icon.h"
 #include "platform/win32/win32.h"
 
 struct SDL_Window;
@@ -21,6 +22,7 @@ struct Win32Window {
   int width = 0;
   int height = 0;
   WNDPROC windowProc = nullptr;
+  bool applicationIcon = false;  // its class's icon is IDI_APPLICATION: the program's own
   bool visible = false;
   bool destroyed = false;
   SDL_Window* sdlWindow = nullptr;  // null when headless
@@ -42,6 +44,7 @@ struct LayerState {
   struct WindowClass {
     std::string name;
     WNDPROC windowProc;
+    bool applicationIcon;
   };
   std::vector<WindowClass> classes;
   // Window records live until Reset so that a message posted to a destroyed window still
@@ -52,7 +55,8 @@ struct LayerState {
   bool quitPosted = false;
   int quitCode = 0;
 
-  int cursorCounter = 0;  // the pointer shows while it is 0 or more
+  int cursorCounter = 0;    // the pointer shows while it is 0 or more
+  ProgramIcon programIcon;  // what IDI_APPLICATION shows, set by the program's main
 
   std::function<void()> displayToggle;  // Alt+Enter, F11
   std::function<void(HWND)> windowCreatedObserver;

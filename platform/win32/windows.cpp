@@ -17,7 +17,8 @@ ATOM RegisterClassExA(const WNDCLASSEXA* windowClass) {
   for (const auto& known : classes) {
     if (known.name == windowClass->lpszClassName) return 0;  // already registered
   }
-  classes.push_back({windowClass->lpszClassName, windowClass->lpfnWndProc});
+  classes.push_back(
+      {windowClass->lpszClassName, windowClass->lpfnWndProc, windowClass->hIcon == &applicationIcon});
   return ATOM(classes.size());
 }
 
@@ -26,8 +27,12 @@ HWND CreateWindowExA(DWORD /*exStyle*/, LPCSTR className, LPCSTR windowName, DWO
                      void* /*param*/) {
   win32::LayerState& state = win32::State();
   WNDPROC windowProc = nullptr;
+  bool applicationIcon = false;
   for (const auto& known : state.classes) {
-    if (known.name == className) windowProc = known.windowProc;
+    if (known.name == className) {
+      windowProc = known.windowProc;
+      applicationIcon = known.applicationIcon;
+    }
   }
   if (windowProc == nullptr) return nullptr;
 
@@ -40,6 +45,7 @@ HWND CreateWindowExA(DWORD /*exStyle*/, LPCSTR className, LPCSTR windowName, DWO
   window->width = width;
   window->height = height;
   window->windowProc = windowProc;
+  window->applicationIcon = applicationIcon;
   if (!state.headless) win32::OpenSystemWindow(*window);
   state.windows.push_back(std::move(window));
   HWND created = state.windows.back().get();

@@ -92,7 +92,7 @@ std::string ReadArguments(const std::vector<std::string>& arguments,
 }
 
 int UsageError(const std::string& message) {
-  std::fprintf(stderr, "capture: %s (see capture --help)\n", message.c_str());
+  std::fprintf(stderr, "quova-capture: %s (see quova-capture --help)\n", message.c_str());
   return 2;
 }
 

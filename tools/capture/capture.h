@@ -75,7 +75,7 @@ class Sheet {
   Image image_;
 };
 
-// Prints "capture: <message>" on standard error and returns exit status 2.
+// Prints "quova-capture: <message>" on standard error and returns exit status 2.
 int UsageError(const std::string& message);
 
 }  // namespace capture

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/installed.h"
+#include "cli/file_layout.h"
 #include "quovaintro/headless/intro_frames.h"
 #include "quovaintro/shell/phase_table.h"
 #include "tools/capture/capture.h"
@@ -52,15 +52,13 @@ int CaptureIntro(const std::vector<std::string>& arguments) {
   if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory).string();
   if (!read.sheetFile.empty()) read.sheetFile = std::filesystem::absolute(read.sheetFile).string();
   const auto data = read.extra.find("--data");
-  const std::string dataFolder = data != read.extra.end() ? data->second
-                                 : cli::RunsInstalled()   ? cli::InstalledDataFolder()
-                                                          : SHIPPED_DATA_DIR;
 
   std::unique_ptr<IntroFrames> intro;
   try {
-    intro = std::make_unique<IntroFrames>(dataFolder);
+    intro = std::make_unique<IntroFrames>(data != read.extra.end() ? data->second
+                                                                   : cli::OwnLayout().data.string());
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "capture: %s\n", failure.what());
+    std::fprintf(stderr, "quova-capture: %s\n", failure.what());
     return 1;
   }
   return RunCaptures(inTicks ? "intro" : "intro-ms", read, [&](std::int64_t number) {

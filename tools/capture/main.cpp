@@ -19,21 +19,21 @@ const capture::Subcommand subcommands[] = {
 };
 
 constexpr cli::Program Capture{
-    "capture",
-    "usage: capture intro [--data DIR] (--ticks LIST | --ms LIST) [--png DIR] [--sheet FILE]\n"
-    "       capture blobs --frames LIST [--png DIR] [--sheet FILE]\n"
-    "       capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless]\n"
-    "                           [--preset NAME] [--crf N] [--size WxH] OUT\n"
-    "       capture video blobs [--fps N] [--seconds S] [--lossless] [--preset NAME] [--crf N]\n"
-    "                           [--size WxH] OUT\n"
+    "quova-capture",
+    "usage: quova-capture intro [--data DIR] (--ticks LIST | --ms LIST) [--png DIR] [--sheet FILE]\n"
+    "       quova-capture blobs --frames LIST [--png DIR] [--sheet FILE]\n"
+    "       quova-capture video intro [--data DIR] [--fps N] [--seconds S] [--lossless]\n"
+    "                                 [--preset NAME] [--crf N] [--size WxH] OUT\n"
+    "       quova-capture video blobs [--fps N] [--seconds S] [--lossless] [--preset NAME] [--crf N]\n"
+    "                                 [--size WxH] OUT\n"
     "\n"
     "Renders chosen frames of a demo without a window or sound and prints one line per\n"
     "frame: its tick (intro) or frame number (blobs) and a 64-bit FNV-1a hash of its pixels.\n"
-    "`capture video` runs a demo at a fixed frame rate and writes it as a video file, with\n"
+    "`quova-capture video` runs a demo at a fixed frame rate and writes it as a video file, with\n"
     "the intro's song mixed in step.\n"
     "\n"
     "  --data DIR     the folder with the intro's pictures and song (default: the shipped data,\n"
-    "                 installed in /usr/share/quova by the package)\n"
+    "                 installed in share/quova beside the program's bin folder)\n"
     "  --ticks LIST   the intro's ticks, 20 per second, in the order given; the word phases\n"
     "                 in LIST stands for a tick inside each phase, in timeline order\n"
     "  --ms LIST      instead of ticks, clock readings in milliseconds after the intro's start\n"
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
   for (const auto& subcommand : subcommands) {
     if (name != subcommand.name) continue;
     const int status = subcommand.run(std::vector<std::string>(argv + 2, argv + argc));
-    return cli::FinishStandardOutput("capture") || status != 0 ? status : 1;
+    return cli::FinishStandardOutput("quova-capture") || status != 0 ? status : 1;
   }
   return cli::RefuseCommandLine(Capture, "\"" + name + "\" is neither intro, blobs nor video");
 }

@@ -28,7 +28,7 @@ std::string PngName(const std::string& prefix, std::int64_t number) {
 }
 
 int Failure(const std::string& message) {
-  std::fprintf(stderr, "capture: %s\n", message.c_str());
+  std::fprintf(stderr, "quova-capture: %s\n", message.c_str());
   return 1;
 }
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "cli/installed.h"
+#include "cli/file_layout.h"
 #include "platform/files/pending_file.h"
 #include "quovaintro/shell/program_state.h"
 #include "tools/capture/capture.h"
@@ -64,7 +64,13 @@ bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::s
 
 int CaptureVideo(const std::vector<std::string>& arguments) {
   VideoOptions options;
-  const std::string shippedData = cli::RunsInstalled() ? cli::InstalledDataFolder() : SHIPPED_DATA_DIR;
+  std::string shippedData;
+  try {
+    shippedData = cli::OwnLayout().data.string();
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "quova-capture: %s\n", failure.what());
+    return 1;
+  }
   const std::string problem = ReadVideoOptions(arguments, shippedData, &options);
   if (!problem.empty()) return UsageError(problem);
   CatchStopSignals();
@@ -72,7 +78,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
     std::unique_ptr<VideoProgram> program =
         options.program == "intro" ? StartIntroVideo(options.dataFolder, options.fps) : StartBlobsVideo();
     if (options.program == "intro" && !program->HasSound())
-      std::fprintf(stderr, "capture: the intro's song %s did not load; the video has no sound\n",
+      std::fprintf(stderr, "quova-capture: the intro's song %s did not load; the video has no sound\n",
                    SongFile.c_str());
     if (Interrupted()) return InterruptedStatus();
     // Checked before start-up already; this catches what the permissions did not show.
@@ -85,7 +91,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
     if (!WriteVideo(options, *program, file->TemporaryPath())) return InterruptedStatus();
     file->Commit();
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "capture: %s\n", failure.what());
+    std::fprintf(stderr, "quova-capture: %s\n", failure.what());
     return 1;
   }
   return 0;

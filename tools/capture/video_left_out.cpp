@@ -6,7 +6,7 @@
 namespace capture {
 
 int CaptureVideo(const std::vector<std::string>&) {
-  std::fputs("capture: this build has no video export (configured with QUOVA_VIDEO=OFF)\n", stderr);
+  std::fputs("quova-capture: this build has no video export (configured with QUOVA_VIDEO=OFF)\n", stderr);
   return 2;
 }
 

@@ -174,7 +174,7 @@ TEST_F(Files, CaptureBlobsPrintsHashLinesAndWritesItsFiles) {
         {"nothing"}}) {
     const test::ProgramResult refused = test::RunProgram({CAPTURE_PATH, wrong});
     EXPECT_EQ(refused.exitStatus, 2) << wrong[0];
-    EXPECT_EQ(refused.err.rfind("capture: ", 0), 0u) << refused.err;
+    EXPECT_EQ(refused.err.rfind("quova-capture: ", 0), 0u) << refused.err;
   }
 }
 
@@ -245,8 +245,10 @@ TEST_F(Files, CaptureIntroNamesAPictureItCannotLoad) {
   const test::ProgramResult run =
       test::RunProgram({CAPTURE_PATH, {"intro", "--data", directory, "--ticks", "0"}});
   EXPECT_EQ(run.exitStatus, 1);
-  EXPECT_EQ(run.err,
-            "capture: cannot load the picture \"glim1.jpg\" (looked in " + directory + "): Is a directory\n");
+  // The display library names the program as it was started.
+  EXPECT_EQ(run.err, std::filesystem::path(CAPTURE_PATH).filename().string() +
+                         ": cannot load the picture \"glim1.jpg\" (looked in " + directory +
+                         "): Is a directory\n");
 }
 
 // "phases" in the intro's tick list: the tick that stands for each phase, where the word is.

@@ -245,7 +245,7 @@ TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
     const test::ProgramResult run = Capture(arguments);
     EXPECT_EQ(run.exitStatus, 2) << arguments;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << arguments << ":\n" << run.err;
-    EXPECT_EQ(run.err.rfind("capture: ", 0), 0u) << arguments << ":\n" << run.err;
+    EXPECT_EQ(run.err.rfind("quova-capture: ", 0), 0u) << arguments << ":\n" << run.err;
     EXPECT_EQ(FilesInFolder(), std::vector<std::string>{}) << arguments;
   }
 }

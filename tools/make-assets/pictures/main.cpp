@@ -14,8 +14,8 @@
 namespace {
 
 constexpr cli::Program MakePictures{
-    "make-pictures",
-    "usage: make-pictures OUTDIR [--png PREVIEWDIR]\n"
+    "quova-make-pictures",
+    "usage: quova-make-pictures OUTDIR [--png PREVIEWDIR]\n"
     "\n"
     "Draws the intro's five pictures (invites.jpg, glim1.jpg, glim2.jpg, glim3.jpg,\n"
     "scroller.jpg) and writes them as JPEG files into the folder OUTDIR.\n"
@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   for (const std::string& folder : {outDir, previewDir}) {
     if (folder.empty()) continue;
     if (const std::string problem = CheckFolder(folder); !problem.empty()) {
-      std::fprintf(stderr, "make-pictures: %s; nothing written\n", problem.c_str());
+      std::fprintf(stderr, "quova-make-pictures: %s; nothing written\n", problem.c_str());
       return 1;
     }
   }
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
       }
     }
   } catch (const std::exception& failure) {
-    std::fprintf(stderr, "make-pictures: %s\n", failure.what());
+    std::fprintf(stderr, "quova-make-pictures: %s\n", failure.what());
     return 1;
   }
   return 0;

@@ -20,8 +20,8 @@ constexpr double HighestPeakDb = -1.0;
 constexpr double LengthTolerance = 0.01;  // seconds
 
 constexpr cli::Program MakeSong{
-    "make-song",
-    "usage: make-song OUTFILE\n"
+    "quova-make-song",
+    "usage: quova-make-song OUTFILE\n"
     "\n"
     "Composes the intro's song, writes it to OUTFILE as a four-channel module and\n"
     "checks it as the intro's player hears it: one pass as long as the intro's\n"
@@ -54,23 +54,24 @@ int main(int argc, char** argv) {
   const song::Composition composition = song::Compose();
   const std::vector<std::uint8_t> bytes = song::EncodeMod(composition.mod);
   if (const std::string reason = WriteBytes(file, bytes); !reason.empty()) {
-    std::fprintf(stderr, "make-song: cannot write %s: %s\n", file, reason.c_str());
+    std::fprintf(stderr, "quova-make-song: cannot write %s: %s\n", file, reason.c_str());
     return 1;
   }
   const auto levels = song::MeasureSong(file, composition);
   if (!levels) {
-    std::fprintf(stderr, "make-song: %s does not decode\n", file);
+    std::fprintf(stderr, "quova-make-song: %s does not decode\n", file);
     return 1;
   }
   std::printf("%s: %zu bytes, %s", file, bytes.size(), song::Describe(*levels).c_str());
   if (levels->peakDb >= HighestPeakDb) {
-    std::fprintf(stderr, "make-song: the song is too loud (peak %.2f dBFS)\n", levels->peakDb);
+    std::fprintf(stderr, "quova-make-song: the song is too loud (peak %.2f dBFS)\n", levels->peakDb);
     return 1;
   }
   const double expected = song::SongRows * song::SecondsPerRow;
   if (std::abs(levels->durationSeconds - expected) > LengthTolerance) {
-    std::fprintf(stderr, "make-song: one pass lasts %.2f s, not %.2f s\n", levels->durationSeconds, expected);
+    std::fprintf(stderr, "quova-make-song: one pass lasts %.2f s, not %.2f s\n", levels->durationSeconds,
+                 expected);
     return 1;
   }
-  return cli::FinishStandardOutput("make-song") ? 0 : 1;
+  return cli::FinishStandardOutput("quova-make-song") ? 0 : 1;
 }
