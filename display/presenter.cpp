@@ -1,14 +1,21 @@
+// The display's SDL side: shows the back buffer in the program's window, scaled to the
+// window's size as the settings say, and switches between full screen and a window.
 #include "display/presenter.h"
 
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
 #include "display/fit.h"
+#include "display/frame_drawing.h"
+#include "display/frame_pacing.h"
 #include "display/renderer_choice.h"
+#include "display/settings.h"
+#include "display/window_manager.h"
 #include "platform/win32/headless.h"
 #include "platform/win32/sdl_bridge.h"
 
@@ -22,7 +29,36 @@ std::int64_t Microseconds(std::chrono::steady_clock::time_point t) {
 
 }  // namespace
 
-VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
+struct VornGFX::Presenter::Backend {
+  Backend(int width, int height, bool wantFullScreen);
+  ~Backend();
+  Backend(const Backend&) = delete;
+  Backend& operator=(const Backend&) = delete;
+
+  // Full screen: a borderless window covering the monitor, its video mode untouched.
+  // Window: the frame's size, centred, with a border, resizable.
+  void ShowFullScreen();
+  void ShowWindowed();
+  // Paces the presents to the display's rate when vertical sync is wanted and the
+  // renderer does not wait for it itself.
+  void StartPacing();
+
+  display::Settings settings;
+  SDL_Window* window = nullptr;  // the program's, not ours to destroy
+  SDL_Renderer* renderer = nullptr;
+  display::FrameDrawing* drawing = nullptr;  // owned; made by the constructor
+  int frameWidth = 0;
+  int frameHeight = 0;
+  bool fullScreen = false;
+  std::optional<display::FramePacing> pacing;  // when presents are paced here
+};
+
+VornGFX::Presenter::Presenter(int width, int height, bool fullScreen)
+    : backend(std::make_unique<Backend>(width, height, fullScreen)) {}
+
+VornGFX::Presenter::~Presenter() = default;
+
+VornGFX::Presenter::Backend::Backend(int width, int height, bool wantFullScreen)
     : frameWidth(width), frameHeight(height) {
   std::string problem = display::ReadSettings([](const char* name) { return std::getenv(name); }, &settings);
   if (!problem.empty()) win32::StopWithMessage(problem);
@@ -54,27 +90,32 @@ VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen)
   });
 }
 
-VornGFX::Presenter::~Presenter() {
+VornGFX::Presenter::Backend::~Backend() {
   win32::SetDisplayToggle(nullptr);
   delete drawing;
   SDL_DestroyRenderer(renderer);
 }
 
-void VornGFX::Presenter::ShowFullScreen() {
+void VornGFX::Presenter::Backend::ShowFullScreen() {
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(settings.monitor, &bounds) != 0) Stop("cannot read the monitor's size");
-  // Covering the monitor first makes the window full screen even where no window manager
-  // acts on the full-screen request; moved before it is resized, as the other order can
-  // leave it where it was on X11.
+  // Covering the monitor first makes the window full screen even where nothing acts on the
+  // full-screen request; moved before it is resized, as the other order can leave it where
+  // it was on X11.
   SDL_SetWindowResizable(window, SDL_FALSE);
   SDL_SetWindowBordered(window, SDL_FALSE);
   SDL_SetWindowPosition(window, bounds.x, bounds.y);
   SDL_SetWindowSize(window, bounds.w, bounds.h);
-  if (SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) Stop("cannot go full screen");
+  // After the request SDL's X11 driver waits up to 0.1 s for the window to change, all of it
+  // where no window manager runs: there the request is left unsent.
+  if (display::WindowManagerRuns(window) &&
+      SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    Stop("cannot go full screen");
+  }
   fullScreen = true;
 }
 
-void VornGFX::Presenter::ShowWindowed() {
+void VornGFX::Presenter::Backend::ShowWindowed() {
   SDL_Rect bounds;
   if (SDL_GetDisplayBounds(settings.monitor, &bounds) != 0) Stop("cannot read the monitor's size");
   if (fullScreen) SDL_SetWindowFullscreen(window, 0);
@@ -88,16 +129,17 @@ void VornGFX::Presenter::ShowWindowed() {
 }
 
 void VornGFX::Presenter::Present(const IDirectDrawSurface7& frame) {
-  drawing->Draw(frame, settings);
-  if (pacing) {
+  Backend& sdl = *backend;
+  sdl.drawing->Draw(frame, sdl.settings);
+  if (sdl.pacing) {
     const auto now = std::chrono::steady_clock::now();
-    const std::int64_t at = pacing->PresentTime(Microseconds(now));
+    const std::int64_t at = sdl.pacing->PresentTime(Microseconds(now));
     std::this_thread::sleep_until(now + std::chrono::microseconds(at - Microseconds(now)));
   }
-  SDL_RenderPresent(renderer);
+  SDL_RenderPresent(sdl.renderer);
 }
 
-void VornGFX::Presenter::StartPacing() {
+void VornGFX::Presenter::Backend::StartPacing() {
   SDL_RendererInfo info;
   // The software renderer takes the vertical-sync flag but shows its surface at once.
   const bool rendererWaits = SDL_GetRendererInfo(renderer, &info) == 0 &&

@@ -1,41 +1,23 @@
-// The display's SDL side: shows the back buffer in the program's window, scaled to the
-// window's size as the settings say, and switches between full screen and a window.
+// What the display asks of the screen below it: the program's window through SDL on the
+// desktop, the page's canvas in a browser. One implementation is linked; the display makes
+// none when headless. Each keeps what it needs in its own Backend, defined beside its code.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "display/VornGFX.h"
-#include "display/frame_drawing.h"
-#include "display/frame_pacing.h"
-#include "display/settings.h"
-
-struct SDL_Window;
-struct SDL_Renderer;
 
 struct VornGFX::Presenter {
-  // Takes the window that the program created last; stops the program with a message
-  // when there is none or when it cannot be set up for presenting.
+  // Takes the window that the program created last, shown full screen or as a window of
+  // the frame's size; stops the program with a message when it cannot present into it.
   Presenter(int width, int height, bool fullScreen);
   ~Presenter();
   Presenter(const Presenter&) = delete;
   Presenter& operator=(const Presenter&) = delete;
 
+  // Shows the frame, scaled to the screen as the settings say.
   void Present(const IDirectDrawSurface7& frame);
 
-  // Full screen: a borderless window covering the monitor, its video mode untouched.
-  // Window: the frame's size, centred, with a border, resizable.
-  void ShowFullScreen();
-  void ShowWindowed();
-  // Paces the presents to the display's rate when vertical sync is wanted and the
-  // renderer does not wait for it itself.
-  void StartPacing();
-
-  display::Settings settings;
-  SDL_Window* window = nullptr;  // the program's, not ours to destroy
-  SDL_Renderer* renderer = nullptr;
-  display::FrameDrawing* drawing = nullptr;  // owned; made by the constructor
-  int frameWidth = 0;
-  int frameHeight = 0;
-  bool fullScreen = false;
-  std::optional<display::FramePacing> pacing;  // when presents are paced here
+  struct Backend;
+  std::unique_ptr<Backend> backend;
 };

@@ -5,7 +5,10 @@
 
 #include "display/presenter.h"
 
-VornGFX::Presenter::Presenter(int width, int height, bool wantFullScreen) : fullScreen(wantFullScreen) {
+// The page keeps the canvas; there is nothing to hold here.
+struct VornGFX::Presenter::Backend {};
+
+VornGFX::Presenter::Presenter(int width, int height, bool /*fullScreen*/) {
   EM_ASM({ Module.page.openCanvas($0, $1); }, width, height);
 }
 

@@ -221,7 +221,14 @@ std::optional<Screenshot> TakeScreenshot(const std::string& windowId) {
 }
 
 bool PressKey(const std::string& windowId, const std::string& key) {
-  return Shell("xdotool key --window " + windowId + " " + key).has_value();
+  if (!Shell("xdotool keydown --window " + windowId + " " + key).has_value()) return false;
+  // A program that ends on the press may have closed its window before the release. The
+  // press may have gone through the server's keyboard (xdotool does so for the focused
+  // window), so the key is then released there, not left held down for the next program.
+  if (!Shell("xdotool keyup --window " + windowId + " " + key + " 2>/dev/null")) {
+    Shell("xdotool keyup " + key + " 2>/dev/null");
+  }
+  return true;
 }
 
 }  // namespace test

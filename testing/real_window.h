@@ -75,7 +75,8 @@ class PrivateScreen {
 };
 
 std::optional<Screenshot> TakeScreenshot(const std::string& windowId);
-// Sends the key to that window itself, so tests on one X server keep their keys apart.
+// Sends the key to that window itself, so tests on one X server keep their keys apart;
+// true when the press reached the window (the release may find it closed).
 bool PressKey(const std::string& windowId, const std::string& key);
 
 }  // namespace test

@@ -16,13 +16,32 @@ void EnableHeadless() { State().headless = true; }
 
 bool IsHeadless() { return State().headless; }
 
-bool ReadyToOpenDevice(int mixRate) {
-  if (State().headless || mixRate <= 0) return false;
-  if (State().device != 0) FSOUND_Close();
-  return true;
+}  // namespace music
+
+// The device's record, kept here for every audio device: the rate, the mixer's work buffer
+// and the songs playing.
+signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /*flags*/) {
+  music::LayerState& state = music::State();
+  if (state.headless || mixRate <= 0) return FALSE;
+  if (state.device != 0) FSOUND_Close();
+  state.mixRate = mixRate;
+  state.scratch.assign(std::size_t(music::AudioFramesPerBuffer) * music::AudioChannels, 0.0f);
+  const std::uint32_t device = music::OpenAudioDevice(mixRate);
+  if (device == 0) return FALSE;
+  state.device = device;
+  music::StartAudioDevice(device);
+  return TRUE;
 }
 
-}  // namespace music
+void FSOUND_Close() {
+  music::LayerState& state = music::State();
+  if (state.device == 0) return;
+  music::FinishStopFades();
+  music::CloseAudioDevice(state.device);
+  state.device = 0;
+  state.playing.clear();
+  state.scratch.clear();
+}
 
 signed char FSOUND_SetHWND(HWND window) {
   music::State().window = window;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/music/audio_device.h"
 #include "platform/win32/win32.h"
 
 struct FMUSIC_MODULE;
@@ -16,25 +17,17 @@ struct LayerState {
   HWND window = nullptr;
   std::uint32_t device = 0;  // 0 while no device is open
   int mixRate = 0;
-  // Songs that are playing, and the mixer's work buffer: the audio callback reads both,
-  // so they change only under the device's lock.
+  // Songs that are playing, and the mixer's work buffer: the audio device reads both,
+  // so they change only under its lock.
   std::vector<FMUSIC_MODULE*> playing;
   std::vector<float> scratch;
 };
 
 LayerState& State();
 
-// Whether FSOUND_Init may open a device at `mixRate` (never when headless); a device that
-// is already open is closed first.
-bool ReadyToOpenDevice(int mixRate);
-
 // Sums every playing song into `out`, `frames` stereo frames of float samples, a work
 // buffer at a time. Called by the audio device, whose lock is then held.
 void MixPlaying(float* out, std::size_t frames);
-
-// Hold off and let go the audio device's callback; only called while a device is open.
-void LockAudio();
-void UnlockAudio();
 
 // Runs change() with the audio callback held off, when a device is open.
 template <typename Change>

@@ -20,9 +20,4 @@ std::size_t ApplyStopFade(FMUSIC_MODULE* song, float* stereo, std::size_t frames
 // Whether a song that is playing is still fading out.
 bool AnyFading();
 
-// Waits until every fade that has begun has been mixed, so that closing the device or
-// freeing a song does not cut a fade short. Bounded, in case the device has stalled.
-// Implemented by the audio device.
-void FinishStopFades();
-
 }  // namespace music

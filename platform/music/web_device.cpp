@@ -6,16 +6,12 @@
 
 #include <vector>
 
-#include "platform/music/music.h"
+#include "platform/music/audio_device.h"
 #include "platform/music/state.h"
-#include "platform/music/stop_fade.h"
 
 namespace music {
 
 namespace {
-
-constexpr int Channels = 2;
-constexpr int FramesPerBuffer = 2048;
 
 std::vector<float>& Output() {
   static std::vector<float> output;
@@ -23,6 +19,19 @@ std::vector<float>& Output() {
 }
 
 }  // namespace
+
+const int AudioFramesPerBuffer = 2048;
+
+std::uint32_t OpenAudioDevice(int mixRate) {
+  return EM_ASM_INT({ return Module.page.openAudio($0, $1); }, mixRate, AudioFramesPerBuffer) ? 1 : 0;
+}
+
+// The node asks for sound only once the loop hands the page back, after FSOUND_Init.
+void StartAudioDevice(std::uint32_t) {}
+
+void CloseAudioDevice(std::uint32_t) {
+  EM_ASM({ Module.page.closeAudio(); });
+}
 
 void LockAudio() {}
 void UnlockAudio() {}
@@ -36,29 +45,7 @@ void FinishStopFades() {}
 // The page's audio node asks for each buffer here: `frames` stereo frames, interleaved.
 extern "C" EMSCRIPTEN_KEEPALIVE float* MusicWebFill(int frames) {
   std::vector<float>& output = music::Output();
-  output.assign(std::size_t(frames) * music::Channels, 0.0f);
+  output.assign(std::size_t(frames) * music::AudioChannels, 0.0f);
   if (music::State().device != 0) music::MixPlaying(output.data(), std::size_t(frames));
   return output.data();
-}
-
-using music::LayerState;
-using music::State;
-
-signed char FSOUND_Init(int mixRate, int /*maxSoftwareChannels*/, unsigned int /*flags*/) {
-  if (!music::ReadyToOpenDevice(mixRate)) return FALSE;
-  LayerState& state = State();
-  if (!EM_ASM_INT({ return Module.page.openAudio($0, $1); }, mixRate, music::FramesPerBuffer)) return FALSE;
-  state.mixRate = mixRate;
-  state.scratch.assign(std::size_t(music::FramesPerBuffer) * music::Channels, 0.0f);
-  state.device = 1;
-  return TRUE;
-}
-
-void FSOUND_Close() {
-  LayerState& state = State();
-  if (state.device == 0) return;
-  EM_ASM({ Module.page.closeAudio(); });
-  state.device = 0;
-  state.playing.clear();
-  state.scratch.clear();
 }
