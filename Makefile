@@ -8,7 +8,7 @@ BUILD := cmake --build --preset release
 # connects during the reset is refused ("cannot open the screen").
 XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
 
-.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test export-figures
+.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test export-figures windows windows-test
 
 # What each command needs: scripts/bootstrap's components, `build` being the compiler, the
 # build tools and the programs' libraries. The commands given (make run when none) need the
@@ -33,6 +33,8 @@ needs.package    := build bench video package
 needs.web        := web
 needs.serve      := web
 needs.web-test   := build test video web browser
+needs.windows    := windows
+needs.windows-test := build windows
 NEEDS := $(sort $(foreach goal,$(or $(MAKECMDGOALS),run),$(needs.$(goal))))
 
 # The release build's optional parts, each on when a command needs it. A build folder's first
@@ -159,3 +161,21 @@ serve: web
 web-test: build web
 	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA)
 
+
+# The Windows build: the programs cross-compiled with MinGW-w64 into build-windows/ over static
+# libraries built from Debian's sources (kept in a cache outside the clone), and the zip
+# dist/quova-VERSION-windows-x86_64.zip.
+WINDOWS := build-windows
+
+windows: bootstrap
+	scripts/build-windows-deps $(WINDOWS)/deps
+	cmake --preset windows >/dev/null
+	cmake --build --preset windows -j $(JOBS)
+	scripts/make-windows-zip $(WINDOWS) dist
+
+# The in-process tests under Wine, then the zip's programs: the Linux build's frame hashes,
+# and the demos live in a private X server.
+windows-test: windows configure
+	$(BUILD) --target capture
+	ctest --preset windows -j $(JOBS)
+	scripts/windows-check $(WINDOWS) dist $(BIN)/capture

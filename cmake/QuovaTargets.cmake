@@ -81,7 +81,11 @@ function(quova_test name)
   if(arg_RUNS)
     add_dependencies(${name} ${arg_RUNS})
   endif()
-  gtest_discover_tests(${name} ${arg_DISCOVERY})
+  # Through an emulator (Wine) the list takes longer than the default 5 s on a busy machine.
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulated DISCOVERY_TIMEOUT 60)
+  endif()
+  gtest_discover_tests(${name} ${emulated} ${arg_DISCOVERY})
 endfunction()
 
 # quova_forbidden_include(<target> <header>)
