@@ -5,6 +5,7 @@
 
 #include "cli/command_line.h"
 #include "cli/standard_output.h"
+#include "platform/files/binary_output.h"
 #include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
@@ -63,6 +64,7 @@ constexpr cli::Program Capture{
 }  // namespace
 
 int main(int argc, char** argv) {
+  files::WriteStandardOutputAsBytes();  // the hash lines are the same bytes on every system
   if (auto answered = cli::AnswerHelpOrVersion(Capture, argc, argv)) return *answered;
   if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro, blobs or video");
   files::RemoveTemporariesOnSignals();
