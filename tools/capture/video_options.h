@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/capture/video_container.h"
+
 namespace capture {
 
 struct VideoOptions {
@@ -16,9 +18,10 @@ struct VideoOptions {
   int fps = 60;
   std::int64_t frames = 0;  // --seconds at fps, or one whole pass of the program
   bool lossless = false;
-  std::string preset = "medium";  // H.264's speed for size
-  int crf = 18;                   // and its quality, 0 (lossless in YUV) to 51
-  int width = 0;                  // --size; 0 keeps the program's own
+  const VideoContainer* container = nullptr;  // chosen by OUT's extension
+  std::string preset = "medium";              // H.264's speed for size
+  int crf = 18;                               // and its quality, 0 (lossless in YUV) to 51
+  int width = 0;                              // --size; 0 keeps the program's own
   int height = 0;
   std::string output;  // absolute, its links followed
 };
