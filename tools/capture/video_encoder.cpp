@@ -19,6 +19,7 @@ extern "C" {
 #include "tools/capture/ordered_worker.h"
 #include "tools/capture/video_sound.h"
 #include "tools/capture/worker_pool.h"
+#include "tools/capture/x264_limits.h"
 
 namespace capture {
 
@@ -141,6 +142,10 @@ struct VideoEncoder::Files {
     if (codec == VideoCodec::h264) {
       av_dict_set(&options, "crf", std::to_string(format.crf).c_str(), 0);
       av_dict_set(&options, "preset", format.preset.c_str(), 0);
+      const X264Limits limits = X264LimitsFor(format.width, format.height, format.preset);
+      if (limits.threads > 0) c->thread_count = limits.threads;
+      if (limits.lookahead >= 0)
+        av_dict_set(&options, "x264-params", ("rc-lookahead=" + std::to_string(limits.lookahead)).c_str(), 0);
     } else if (codec == VideoCodec::vp9) {
       // Constant quality, about what CRF 18 gives in H.264, at libvpx's speed for files
       // rather than its slowest, with rows coded in parallel.
