@@ -112,6 +112,10 @@ void DownPlain(const std::int16_t* upper, const std::int16_t* lower, std::int32_
   }
 }
 
+void RoundPlain(const std::int16_t* across, std::size_t from, std::size_t bytes, std::uint8_t* out) {
+  for (std::size_t i = from; i < bytes; ++i) out[i] = std::uint8_t((across[i] + Offset + 128) >> 8);
+}
+
 #if defined(__x86_64__)
 // Two neighbouring pixels (8 bytes) into words paired for a multiply-add: the left
 // pixel's byte b next to the right pixel's byte b.
@@ -162,6 +166,18 @@ void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
   }
   DownPlain(upper, lower, wy, i, bytes, out);
 }
+
+void RoundSse2(const std::int16_t* across, std::size_t bytes, std::uint8_t* out) {
+  const __m128i back = _mm_set1_epi16(std::int16_t(RoundBack));
+  std::size_t i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    const auto* a = reinterpret_cast<const __m128i*>(across + i);
+    const __m128i first = _mm_srli_epi16(_mm_add_epi16(_mm_loadu_si128(a), back), 8);
+    const __m128i second = _mm_srli_epi16(_mm_add_epi16(_mm_loadu_si128(a + 1), back), 8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(first, second));
+  }
+  RoundPlain(across, i, bytes, out);
+}
 #endif
 
 }  // namespace sharp_filter
@@ -197,6 +213,16 @@ void Down(SharpScaler::Vectors vectors, const std::int16_t* upper, const std::in
   DownPlain(upper, lower, wy, 0, bytes, out);
 }
 
+void Round(SharpScaler::Vectors vectors, const std::int16_t* across, std::size_t bytes, std::uint8_t* out) {
+#if defined(__x86_64__)
+  if constexpr (HasAvx2Files) {
+    if (vectors == SharpScaler::Vectors::Avx2) return RoundAvx2(across, bytes, out);
+  }
+  if (vectors == SharpScaler::Vectors::Sse2) return RoundSse2(across, bytes, out);
+#endif
+  RoundPlain(across, 0, bytes, out);
+}
+
 }  // namespace
 
 SharpScaler::Vectors SharpScaler::Widest() {
@@ -210,6 +236,21 @@ SharpScaler::Vectors SharpScaler::Widest() {
 
 void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                         std::int32_t outputPitch, Vectors vectors) const {
+  const ScreenRect& at = placement_;
+  for (int y = 0; y < outputHeight_; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(output + std::intptr_t(y) * outputPitch);
+    if (y < at.y || y >= at.y + at.height) {
+      std::memset(out, 0, std::size_t(outputWidth_) * 4);
+    } else {
+      std::fill(out, out + at.x, 0u);
+      std::fill(out + at.x + at.width, out + outputWidth_, 0u);
+    }
+  }
+  ScaleInside(frame, framePitch, output, outputPitch, vectors);
+}
+
+void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                              std::int32_t outputPitch, Vectors vectors) const {
   const ScreenRect& at = placement_;
   const std::size_t columns = columnPixel_.size();
   const std::size_t bytes = 4 * columns;
@@ -234,24 +275,18 @@ void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std:
     return filtered[i].data();
   };
 
-  const std::uint32_t* previous = nullptr;
+  const std::uint8_t* previous = nullptr;
   const Tap* previousTap = nullptr;
-  for (int y = 0; y < outputHeight_; ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(output + std::intptr_t(y) * outputPitch);
-    if (y < at.y || y >= at.y + at.height) {
-      std::memset(out, 0, std::size_t(outputWidth_) * 4);
-      continue;
-    }
-    std::fill(out, out + at.x, 0u);
-    std::fill(out + at.x + at.width, out + outputWidth_, 0u);
-    std::uint32_t* into = out + at.x;
+  for (int y = at.y; y < at.y + at.height; ++y) {
+    std::uint8_t* into = output + std::intptr_t(y) * outputPitch + 4 * std::intptr_t(at.x);
     const Tap& row = rows_[std::size_t(y - at.y)];
     if (previousTap != nullptr && previousTap->first == row.first && previousTap->second == row.second &&
         previousTap->weight == row.weight) {
-      std::memcpy(into, previous, std::size_t(at.width) * 4);  // the same blend as the row above
+      std::memcpy(into, previous, bytes);  // the same blend as the row above
+    } else if (row.weight == 0) {
+      Round(vectors, filteredAcross(row.first), bytes, into);  // one frame row, filtered across alone
     } else {
-      Down(vectors, filteredAcross(row.first), filteredAcross(row.second), row.weight, bytes,
-           reinterpret_cast<std::uint8_t*>(into));
+      Down(vectors, filteredAcross(row.first), filteredAcross(row.second), row.weight, bytes, into);
     }
     previous = into;
     previousTap = &row;

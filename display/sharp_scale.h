@@ -33,6 +33,9 @@ class SharpScaler {
   // Pixels are 0x00RRGGBB, pitches in bytes; the top byte of the output is 0.
   void Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
              std::int32_t outputPitch, Vectors vectors = Widest()) const;
+  // The same inside Placement() only, for an output that keeps its black bars from before.
+  void ScaleInside(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                   std::int32_t outputPitch, Vectors vectors = Widest()) const;
 
  public:
   // One output column or row: the two frame pixels it blends and the second one's weight

@@ -60,4 +60,18 @@ void DownAvx2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
   DownSse2(upper + i, lower + i, wy, bytes - i, out + i);
 }
 
+void RoundAvx2(const std::int16_t* across, std::size_t bytes, std::uint8_t* out) {
+  const __m256i back = _mm256_set1_epi16(std::int16_t(RoundBack));
+  std::size_t i = 0;
+  for (; i + 32 <= bytes; i += 32) {
+    const auto* a = reinterpret_cast<const __m256i*>(across + i);
+    const __m256i first = _mm256_srli_epi16(_mm256_add_epi16(_mm256_loadu_si256(a), back), 8);
+    const __m256i second = _mm256_srli_epi16(_mm256_add_epi16(_mm256_loadu_si256(a + 1), back), 8);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
+                        _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+  }
+  _mm256_zeroupper();  // as above
+  RoundSse2(across + i, bytes - i, out + i);
+}
+
 }  // namespace display::sharp_filter

@@ -14,6 +14,9 @@ namespace display::sharp_filter {
 // and puts the offset back.
 constexpr int Offset = 32768;
 constexpr std::int32_t DownRounding = Offset * 256 + 32768;
+// A row of no weight below is its row filtered across, rounded at 256ths: (word + Offset +
+// 128) >> 8, the offset added as 16-bit words wrap.
+constexpr int RoundBack = (Offset + 128) & 0xFFFF;
 
 // Columns [0, count) of a row filtered across, each from its pixel pair and weights.
 void AcrossSse2(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
@@ -28,5 +31,9 @@ void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
               std::uint8_t* out);
 void DownAvx2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
               std::uint8_t* out);
+
+// `bytes` bytes of an output row from one row filtered across, alone.
+void RoundSse2(const std::int16_t* across, std::size_t bytes, std::uint8_t* out);
+void RoundAvx2(const std::int16_t* across, std::size_t bytes, std::uint8_t* out);
 
 }  // namespace display::sharp_filter
