@@ -20,8 +20,8 @@ int FadeToBlackExact(const std::uint32_t* a, std::uint32_t* out, int count, std:
   int i = 0;
   for (; i + Lanes::Pixels <= count; i += Lanes::Pixels) {
     const Lanes::V x = Lanes::And(Lanes::Load(a + i), colour);
-    Lanes::Store(out + i,
-                 Lanes::Narrow(Lanes::MulHigh(Lanes::WidenLow(x), m), Lanes::MulHigh(Lanes::WidenHigh(x), m)));
+    Lanes::Store(out + i, Lanes::Narrow(Lanes::MulHigh(Lanes::WidenLow(x), m),
+                                        Lanes::MulHigh(Lanes::WidenHigh(x), m)));
   }
   return i;
 }
