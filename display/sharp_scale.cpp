@@ -56,7 +56,10 @@ SharpScaler::SharpScaler(int frameWidth, int frameHeight, int outputWidth, int o
   for (std::size_t c = 0; c + 1 < columnPixel_.size(); c += 2) {
     const int step = columnPixel_[c + 1] - columnPixel_[c];
     if (step > MaxPairStep || columnPixel_[c] + 4 > frameWidth) break;
-    columnPairs_.push_back({columnPixel_[c], step, {columnWeights_[4 * c], columnWeights_[4 * c + 4]}});
+    const std::int32_t first = columnWeights_[4 * c];
+    const std::int32_t second = columnWeights_[4 * c + 4];
+    columnPairs_.push_back(
+        {columnPixel_[c], step, {first, first, first, first, second, second, second, second}});
   }
   pairedColumns_ = columnPairs_.size() / 2 * 4;
 }

@@ -47,11 +47,12 @@ class SharpScaler {
   };
   // Two neighbouring output columns (the first one's index even) for the AVX2 form: its
   // first frame pixel, how many pixels further on the second column's pair starts, and
-  // the two columns' weights, each (left | right << 16).
+  // the weights as one multiply-add takes them: each column's (left | right << 16) four
+  // times, the first column's first.
   struct ColumnPair {
     std::int32_t pixel;
     std::int32_t step;
-    std::int32_t weights[2];
+    std::int32_t weights[8];
   };
 
  private:

@@ -13,9 +13,7 @@ __m256i PairAvx2(const std::uint8_t* row, const SharpScaler::ColumnPair& pair, c
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * std::size_t(pair.pixel))));
   const __m256i words = _mm256_shuffle_epi8(
       bytes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles + 32 * pair.step)));
-  const __m256i weights = _mm256_permutevar8x32_epi32(
-      _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair.weights))),
-      _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+  const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pair.weights));
   return _mm256_sub_epi32(_mm256_madd_epi16(words, weights), _mm256_set1_epi32(Offset));
 }
 
