@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "cli/installed_layout.h"
 #include "platform/files/executable_path.h"
 
 namespace cli {
@@ -19,10 +20,7 @@ bool IsBuildTree(const std::filesystem::path& binFolder) {
 FileLayout LayoutFor(const std::filesystem::path& executable) {
   const std::filesystem::path bin = executable.parent_path();
   if (IsBuildTree(bin)) return {SHIPPED_DATA_DIR, bin};
-  const std::filesystem::path prefix = bin.parent_path();
-  // The file system standard keeps /usr's configuration in /etc, not /usr/etc.
-  const std::filesystem::path etc = prefix == "/usr" ? std::filesystem::path("/etc") : prefix / "etc";
-  return {prefix / "share" / "quova", etc / "quova"};
+  return InstalledLayout(bin);
 }
 
 std::filesystem::path OwnExecutable() {

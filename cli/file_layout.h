@@ -4,8 +4,9 @@
 //   PREFIX/bin/          the programs and tools
 //   PREFIX/share/quova/  the intro's pictures and song
 //   PREFIX/etc/quova/    the configuration (flightdesk's accounts); /etc/quova when PREFIX is /usr
-// A program run from a build tree (its bin/ folder beside the build's CMakeCache.txt) takes
-// the source tree's data and the configuration in that bin/ folder, where the build puts it.
+// On Windows an installation is one folder, everything beside the programs. A program run
+// from a build tree (its bin/ folder beside the build's CMakeCache.txt) takes the source
+// tree's data and the configuration in that bin/ folder, where the build puts it.
 #pragma once
 
 #include <filesystem>

@@ -5,16 +5,22 @@
 # include root of its own in the build tree (a folder holding one link to the source folder).
 # A layer that does not link another therefore cannot include it.
 
+# Makes <root>/<path> a link to the source tree's <path> (a folder or a file relative to the
+# source root), unless it is one already.
+function(quova_link_source root path)
+  if(NOT IS_SYMLINK ${root}/${path})
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  endif()
+endfunction()
+
 # Sets <out> to the include root through which "<folder>/..." (folder relative to the source
 # root) is found, making it on first use.
 function(quova_include_root folder out)
   string(REPLACE "/" "." name "${folder}")
   set(root ${CMAKE_BINARY_DIR}/include/${name})
-  if(NOT IS_SYMLINK ${root}/${folder})
-    get_filename_component(parent ${root}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
-  endif()
+  quova_link_source(${root} ${folder})
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
@@ -54,11 +60,7 @@ function(quova_header_library name)
   add_library(${name} INTERFACE)
   set(root ${CMAKE_BINARY_DIR}/include/${name})
   foreach(header IN LISTS ARGN)
-    if(NOT IS_SYMLINK ${root}/${header})
-      get_filename_component(parent ${root}/${header} DIRECTORY)
-      file(MAKE_DIRECTORY ${parent})
-      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
-    endif()
+    quova_link_source(${root} ${header})
   endforeach()
   target_include_directories(${name} INTERFACE ${root})
 endfunction()
@@ -81,7 +83,11 @@ function(quova_test name)
   if(arg_RUNS)
     add_dependencies(${name} ${arg_RUNS})
   endif()
-  gtest_discover_tests(${name} ${arg_DISCOVERY})
+  # Through an emulator (Wine) the list takes longer than the default 5 s on a busy machine.
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    set(emulated DISCOVERY_TIMEOUT 60)
+  endif()
+  gtest_discover_tests(${name} ${emulated} ${arg_DISCOVERY})
 endfunction()
 
 # quova_forbidden_include(<target> <header>)

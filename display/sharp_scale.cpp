@@ -189,7 +189,7 @@ namespace {
 
 using namespace sharp_filter;
 
-void Across(SharpScaler::Vectors vectors, const std::uint8_t* row, const std::int32_t* pixel,
+void Across([[maybe_unused]] SharpScaler::Vectors vectors, const std::uint8_t* row, const std::int32_t* pixel,
             const std::int32_t* weights, const SharpScaler::ColumnPair* pairs, const std::int8_t* shuffles,
             std::size_t paired, std::size_t count, std::int16_t* across) {
 #if defined(__x86_64__)
@@ -205,8 +205,8 @@ void Across(SharpScaler::Vectors vectors, const std::uint8_t* row, const std::in
   AcrossPlain(row, pixel, weights, 0, count, across);
 }
 
-void Down(SharpScaler::Vectors vectors, const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy,
-          std::size_t bytes, std::uint8_t* out) {
+void Down([[maybe_unused]] SharpScaler::Vectors vectors, const std::int16_t* upper, const std::int16_t* lower,
+          std::int32_t wy, std::size_t bytes, std::uint8_t* out) {
 #if defined(__x86_64__)
   if constexpr (HasAvx2Files) {
     if (vectors == SharpScaler::Vectors::Avx2) return DownAvx2(upper, lower, wy, bytes, out);

@@ -1,6 +1,7 @@
 #include "flightdesk/account_location.h"
 
 #include <exception>
+#include <filesystem>
 
 #include "cli/file_layout.h"
 #include "flightdesk/account_file.h"
@@ -19,7 +20,9 @@ std::string accountFilePath() {
 std::string firstAccountHint(const std::string& path) {
   std::string tool = "flightdesk-accounts";
   try {
-    tool = (cli::OwnExecutable().parent_path() / tool).string();
+    // The tool beside this program, with the same ending (".exe" on Windows).
+    const std::filesystem::path executable = cli::OwnExecutable();
+    tool = (executable.parent_path() / (tool + executable.extension().string())).string();
   } catch (const std::exception&) {
     // The bare name, then: the hint still says what to run.
   }

@@ -28,6 +28,8 @@ class Flight {
                  int departure, int arrival);
   // Replaces the seat slots with free ones for the new aeroplane; bookings are lost.
   void setAeroplane(Aeroplane plane);
+  // The record's own accessors, kept as its set has them; the listing and the booking read
+  // the fields directly, so nothing calls them.
   std::string getFrom() const;
   std::string getTo() const;
   void print() const;

@@ -18,7 +18,9 @@ class Person {
   virtual void setSurname(std::string newSurname);
   virtual void setId(const DocumentCode& code);
   virtual void setPassport(const DocumentCode& code);
-  // The readers prompt and return what was typed; they change nothing in the record.
+  // The readers prompt and return what was typed; they change nothing in the record. They
+  // hold their slots in the nine, but the booking prompts with texts of its own, so only the
+  // tests call them.
   virtual std::string readName();
   virtual std::string readSurname();
   virtual DocumentCode readId();

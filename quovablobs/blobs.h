@@ -13,10 +13,12 @@ namespace quovablobs {
 // Program-wide state, one instance each; InitBlobs and ShutdownBlobs own it.
 extern HWND MainWnd;
 extern VornGFX* Gfx;
-extern IDirectDrawSurface7* WorkSurf;  // 320 x 240; the frame draws the field doubled past it
-extern std::int32_t RunState;          // 0 before start-up, 1 drawing frames, 2 closing
-extern std::int32_t FrameCount;        // frames shown so far: the animation's time
-extern float FieldGain;                // every blob's strength
+// 320 x 240, made and given back as the program's set has it; nothing draws into it, as the
+// frame draws the field doubled straight onto the back buffer.
+extern IDirectDrawSurface7* WorkSurf;
+extern std::int32_t RunState;    // 0 before start-up, 1 drawing frames, 2 closing
+extern std::int32_t FrameCount;  // frames shown so far: the animation's time
+extern float FieldGain;          // every blob's strength
 
 // Every variable above back to its value at program load, so that a process can run the
 // program again from the start: the headless runner and the tests call it before start-up.

@@ -1,18 +1,27 @@
 #include "testing/temporary_folder.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 namespace test {
 
 TemporaryFolder::TemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "quova-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed for " + pattern);
-  root_ = pattern;
+  // A name nobody has: create_directory makes the folder only when nothing has that name
+  // (mkdtemp is POSIX only).
+  std::random_device random;
+  const std::filesystem::path temporary = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder = temporary / ("quova-test-" + std::to_string(random()));
+    if (std::filesystem::create_directory(folder)) {
+      std::filesystem::permissions(folder, std::filesystem::perms::owner_all);  // as mkdtemp makes it
+      root_ = folder.generic_string();
+      return;
+    }
+  }
+  throw std::runtime_error("cannot make a folder in " + temporary.string());
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -21,23 +21,33 @@ class Surfaces : public testing::Test {
   std::vector<std::uint32_t> flipped;
 };
 
-TEST_F(Surfaces, NewSurfacesAreBlackWithRowsAtLeastAsLongAsTheirPixels) {
-  VornGFX gfx(800, 600, 32, 1, 2);
-  EXPECT_EQ(gfx.ScreenX, 800);
-  EXPECT_EQ(gfx.ScreenY, 600);
-  EXPECT_EQ(gfx.Bpp, 32);
-  EXPECT_EQ(gfx.GetScreenX(), 800u);
-  EXPECT_EQ(gfx.GetBpp(), 32u);
+// Sizes with padded rows, one pixel, and height greater than width: every new surface is
+// black, and a value written to each pixel through the pitch reads back from that pixel
+// alone, so no row overlaps another or runs past the surface.
+TEST_F(Surfaces, NewSurfacesAreBlackAndEveryPixelHasAPlaceOfItsOwn) {
+  VornGFX gfx(640, 480, 32, 1, 2);
   ASSERT_NE(gfx.BackBuffer, nullptr);
-  EXPECT_EQ(gfx.BackBuffer->width, 800);
-  EXPECT_EQ(gfx.BackBuffer->height, 600);
-  for (std::uint16_t width : {1, 300, 320, 400, 641}) {
+  EXPECT_EQ(gfx.BackBuffer->width, 640) << "the back buffer has the display's size";
+  EXPECT_EQ(gfx.BackBuffer->height, 480);
+  const struct { std::uint16_t width, height; } sizes[] = {{1, 1}, {300, 7}, {641, 3}, {7, 300}};
+  for (const auto& size : sizes) {
     IDirectDrawSurface7* surface = nullptr;
-    gfx.CreateSurface(width, 7, &surface);
-    EXPECT_GE(surface->pitch, 4 * width);
-    for (int y = 0; y < 7; ++y) {
-      for (int x = 0; x < width; ++x)
-        ASSERT_EQ(test::PixelAt(*surface, x, y), 0u) << width << ": " << x << ", " << y;
+    gfx.CreateSurface(size.width, size.height, &surface);
+    ASSERT_EQ(surface->width, size.width);
+    ASSERT_EQ(surface->height, size.height);
+    gfx.Lock(surface);
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x) {
+        ASSERT_EQ(test::PixelAt(*surface, x, y), 0u)
+            << size.width << "x" << size.height << ": " << x << ", " << y;
+        VornGFX::PutPixel32(x, y, std::uint32_t(y) << 12 | std::uint32_t(x), gfx.SurfBits, gfx.SurfPitch);
+      }
+    }
+    gfx.UnLock(surface);
+    for (int y = 0; y < size.height; ++y) {
+      for (int x = 0; x < size.width; ++x)
+        ASSERT_EQ(test::PixelAt(*surface, x, y), std::uint32_t(y) << 12 | std::uint32_t(x))
+            << size.width << "x" << size.height << ": " << x << ", " << y;
     }
     gfx.ReleaseSurface(surface);
   }

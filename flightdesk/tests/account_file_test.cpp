@@ -120,10 +120,18 @@ TEST(AccountFile, NoFileSaysHowToMakeTheFirstAccount) {
   const test::ProgramResult result = runFlightdesk("\n", absent);
   EXPECT_EQ(result.exitStatus, 2);
   EXPECT_EQ(result.out, "");
-  const std::string tool = std::filesystem::path(FLIGHTDESK_PATH).parent_path() / "flightdesk-accounts";
-  EXPECT_EQ(result.err, "flightdesk: there is no account file " + absent +
-                            " yet; make the first account with: " + tool + " set " + absent +
-                            " 1 USER-NAME\n");
+  // The tool is named by the path the program finds for itself, which is a Windows path
+  // under Wine: the message must name the real tool beside the program.
+  const std::string start =
+      "flightdesk: there is no account file " + absent + " yet; make the first account with: ";
+  const std::string end = " set " + absent + " 1 USER-NAME\n";
+  ASSERT_EQ(result.err.rfind(start, 0), 0u) << result.err;
+  ASSERT_TRUE(result.err.ends_with(end)) << result.err;
+  const std::string tool = result.err.substr(start.size(), result.err.size() - start.size() - end.size());
+  const std::filesystem::path program(FLIGHTDESK_PATH);
+  EXPECT_EQ(std::filesystem::path(tool).filename(), "flightdesk-accounts" + program.extension().string());
+  EXPECT_TRUE(
+      std::filesystem::equivalent(tool, program.parent_path() / std::filesystem::path(tool).filename()));
 }
 
 TEST(AccountFile, CostsFromCheapestToSensitiveAreAccepted) {

@@ -18,14 +18,24 @@ Passenger passenger(const char* name, const char* surname, char idLetter, int id
 
 TEST(Passenger, EqualityComparesNamesAndDocumentsButNotSeat) {
   const Passenger anna = passenger("Anna", "Berg", 'k', 42, 'p', 77);
-  EXPECT_TRUE(anna == passenger("Anna", "Berg", 'k', 42, 'p', 77, 9));
-  EXPECT_FALSE(anna == passenger("Anna", "Berg", 'K', 42, 'p', 77));
-  EXPECT_FALSE(anna == passenger("Anna", "berg", 'k', 42, 'p', 77));
-  EXPECT_FALSE(anna == passenger("Anna", "Bergs", 'k', 42, 'p', 77));
-  EXPECT_FALSE(anna == passenger("Anny", "Berg", 'k', 42, 'p', 77));
-  EXPECT_FALSE(anna == passenger("Anna", "Berg", 'k', 43, 'p', 77));
-  EXPECT_FALSE(anna == passenger("Anna", "Berg", 'k', 42, 'q', 77));
-  EXPECT_FALSE(anna == passenger("Anna", "Berg", 'k', 42, 'p', 78));
+  const struct {
+    const char* differs;
+    Passenger other;
+    bool equal;
+  } cases[] = {
+      {"only the seat", passenger("Anna", "Berg", 'k', 42, 'p', 77, 9), true},
+      {"the ID letter's case", passenger("Anna", "Berg", 'K', 42, 'p', 77), false},
+      {"the surname's case", passenger("Anna", "berg", 'k', 42, 'p', 77), false},
+      {"the surname's length", passenger("Anna", "Bergs", 'k', 42, 'p', 77), false},
+      {"the name", passenger("Anny", "Berg", 'k', 42, 'p', 77), false},
+      {"the ID number", passenger("Anna", "Berg", 'k', 43, 'p', 77), false},
+      {"the passport letter", passenger("Anna", "Berg", 'k', 42, 'q', 77), false},
+      {"the passport number", passenger("Anna", "Berg", 'k', 42, 'p', 78), false},
+  };
+  for (const auto& example : cases) {
+    EXPECT_EQ(anna == example.other, example.equal) << example.differs;
+    EXPECT_EQ(example.other == anna, example.equal) << example.differs << ", compared the other way";
+  }
 }
 
 // Books one seat through the registration dialogue.

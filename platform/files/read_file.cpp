@@ -1,6 +1,5 @@
 #include "platform/files/read_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+
+#include "platform/files/open_read_only.h"
 
 namespace files {
 
@@ -46,9 +47,7 @@ std::string DescribeSize(std::size_t bytes) {
 }
 
 FileContents ReadRegularFile(const char* path, std::size_t limit) {
-  // Non-blocking, so that opening a FIFO returns at once instead of waiting for a writer;
-  // it changes nothing for a regular file.
-  Descriptor file(open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  Descriptor file(OpenReadOnly(path));
   if (file.get() < 0) return FromErrno(errno);
   struct stat facts;
   if (fstat(file.get(), &facts) != 0) return FromErrno(errno);
@@ -67,7 +66,7 @@ FileContents ReadRegularFile(const char* path, std::size_t limit) {
         if (done > limit) return Refused(-1, tooLarge);
         contents.bytes.resize(std::min(limit + 1, 2 * done));
       }
-      const ssize_t got = read(file.get(), contents.bytes.data() + done, contents.bytes.size() - done);
+      const auto got = read(file.get(), contents.bytes.data() + done, contents.bytes.size() - done);
       if (got < 0 && errno == EINTR) continue;
       if (got < 0) return FromErrno(errno);
       if (got == 0) break;

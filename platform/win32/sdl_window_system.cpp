@@ -2,38 +2,25 @@
 #include <SDL.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "platform/files/program_name.h"
+#include "platform/win32/screen_drivers.h"
 #include "platform/win32/sdl_bridge.h"
 #include "platform/win32/sdl_window_icon.h"
+#include "platform/win32/stop_report.h"
 #include "platform/win32/window_system.h"
 
 namespace win32 {
 
 namespace {
 
-// The video drivers that can show a window here. SDL would otherwise fall back to its
-// invisible off-screen driver when no screen is reachable, and the program would run
-// unseen; naming the drivers also keeps the libraries of unusable ones quiet.
-std::string ScreenDrivers() {
-  std::string drivers;
-  auto add = [&](const char* driver) { drivers += (drivers.empty() ? "" : ",") + std::string(driver); };
-  if (std::getenv("DISPLAY") != nullptr) add("x11");
-  if (std::getenv("WAYLAND_DISPLAY") != nullptr) add("wayland");
-  if (std::filesystem::exists("/dev/dri")) add("KMSDRM");
-  return drivers;
-}
-
 // Starts SDL's video system once; stops the program with a message when it cannot.
 void StartVideo() {
   LayerState& state = State();
   if (state.headless || state.videoStarted) return;
-  const char* display = std::getenv("DISPLAY");
-  std::string where = std::string("DISPLAY=") + (display ? display : "(unset)");
+  const std::string where = ScreenName();
   if (std::getenv("SDL_VIDEODRIVER") == nullptr) {  // a driver the user names is the user's choice
     std::string drivers = ScreenDrivers();
     if (drivers.empty())
@@ -50,7 +37,7 @@ void StartVideo() {
 }  // namespace
 
 void StopWithMessage(const std::string& message) {
-  std::fprintf(stderr, "%s: %s\n", files::ProgramName(), message.c_str());
+  ReportStop(files::ProgramName(), message);
   std::exit(1);
 }
 

@@ -26,7 +26,12 @@ using HCURSOR = Win32Object*;
 using HBRUSH = Win32Object*;
 using HGDIOBJ = Win32Object*;
 
+// Calling conventions, which mean nothing on the targets built here. MinGW's C runtime
+// headers, which SDL.h includes, define WINAPI themselves (as __stdcall, which x86-64
+// ignores), and only when it is not defined yet.
+#ifndef WINAPI
 #define WINAPI
+#endif
 #define CALLBACK
 
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);

@@ -23,12 +23,16 @@ extern IDirectDrawSurface7* PulseSurf;     // 400 x 300, the cross-fade
 extern IDirectDrawSurface7* WobbleSurf;    // 300 x 300, the wobble; never cleared
 extern IDirectDrawSurface7* ScrollerSurf;  // 400 x 600, "scroller.jpg": read once, into the strip
 extern IDirectDrawSurface7* StripSurf;     // 400 x 1200, black, the scroller picture, black
-extern IDirectDrawSurface7* LineSurf;      // 640 x 480, the line fan
-extern IDirectDrawSurface7* InviteSurf;    // 400 x 300, "invites.jpg": the wipe's and the fade's picture
-extern IDirectDrawSurface7* WipeSurf;      // 400 x 300, the wipe
-extern IDirectDrawSurface7* BlankSurf;     // 400 x 300, black: the strip's bands, the fade's partner
-extern IDirectDrawSurface7* FadeSurf;      // 400 x 300, the fade
-extern IDirectDrawSurface7* IrisSurf;      // 800 x 600; the iris enlarges the wobble straight past it
+// 640 x 480, the line fan: painted every frame as the lines leave it, while the back buffer
+// is painted from the same lit set directly, without a scaled copy; so only tests read it.
+extern IDirectDrawSurface7* LineSurf;
+extern IDirectDrawSurface7* InviteSurf;  // 400 x 300, "invites.jpg": the wipe's and the fade's picture
+extern IDirectDrawSurface7* WipeSurf;    // 400 x 300, the wipe
+extern IDirectDrawSurface7* BlankSurf;   // 400 x 300, black: the strip's bands, the fade's partner
+extern IDirectDrawSurface7* FadeSurf;    // 400 x 300, the fade
+// 800 x 600, made and given back with the others as the program's set has it; nothing draws
+// into it, as the iris enlarges the wobble picture straight onto the back buffer.
+extern IDirectDrawSurface7* IrisSurf;
 
 // The surfaces in the order start-up creates them and shutdown releases them.
 struct IntroSurface {

@@ -49,8 +49,8 @@ int CaptureIntro(const std::vector<std::string>& arguments) {
   if (!problem.empty()) return UsageError(problem);
   const bool inTicks = read.listOption == "--ticks";
   // The intro reads its pictures from the working directory, so fix the output paths first.
-  if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory);
-  if (!read.sheetFile.empty()) read.sheetFile = std::filesystem::absolute(read.sheetFile);
+  if (!read.pngDirectory.empty()) read.pngDirectory = std::filesystem::absolute(read.pngDirectory).string();
+  if (!read.sheetFile.empty()) read.sheetFile = std::filesystem::absolute(read.sheetFile).string();
   const auto data = read.extra.find("--data");
 
   std::unique_ptr<IntroFrames> intro;

@@ -5,6 +5,7 @@
 
 #include "cli/command_line.h"
 #include "cli/standard_output.h"
+#include "platform/files/binary_output.h"
 #include "platform/files/pending_file.h"
 #include "tools/capture/capture.h"
 #include "tools/capture/subcommands.h"
@@ -28,8 +29,12 @@ constexpr cli::Program Capture{
     "\n"
     "Renders chosen frames of a demo without a window or sound and prints one line per\n"
     "frame: its tick (intro) or frame number (blobs) and a 64-bit FNV-1a hash of its pixels.\n"
-    "`quova-capture video` runs a demo at a fixed frame rate and writes it as a video file, with\n"
-    "the intro's song mixed in step.\n"
+    "`quova-capture video` runs a demo at a fixed frame rate and writes it as a video file,\n"
+    "with the intro's song mixed in step. OUT's extension chooses the kind of file: .mp4\n"
+    "(MP4) or .mov (QuickTime) with H.264 and AAC, .mkv (Matroska) with H.264 and AAC, or\n"
+    "FFV1 and FLAC with --lossless, .webm (WebM) with VP9 and Opus. H.264 and VP9 are\n"
+    "yuv420p BT.709. OUT must be a regular file or none yet; a link to one is written\n"
+    "through. At the end one line on standard error names the file, its kind, length and size.\n"
     "\n"
     "  --data DIR     the folder with the intro's pictures and song (default: the shipped data,\n"
     "                 installed in share/quova beside the program's bin folder)\n"
@@ -42,22 +47,24 @@ constexpr cli::Program Capture{
     "  --fps N        video frames a second, 1 to 1000 (default 60)\n"
     "  --seconds S    video length (default: the intro through its first scroller pass,\n"
     "                 105 s; 20 s of the blobs)\n"
-    "  --lossless     FFV1 and FLAC in Matroska, frames exactly as drawn (default: H.264,\n"
-    "                 yuv420p BT.709, and AAC in MP4)\n"
+    "  --lossless     FFV1 and FLAC, frames exactly as drawn; OUT must be a .mkv file\n"
     "  --preset NAME  H.264's speed against size, x264's presets from the fastest: ultrafast,\n"
     "                 superfast, veryfast, faster, fast, medium (default), slow, slower,\n"
     "                 veryslow, placebo\n"
-    "  --crf N        H.264's quality, 0 (best) to 51 (default 18); neither goes with --lossless\n"
+    "  --crf N        H.264's quality, 0 (best) to 51 (default 18); neither goes with\n"
+    "                 --lossless or a .webm file\n"
     "  --size WxH     scale sharp to WxH, aspect kept, black bars (default: the demo's own)\n"
     "  -h, --help     this text\n"
     "  --version      the version\n"
     "\n"
     "LIST: numbers and inclusive ranges, comma-separated, e.g. 0,200,750..760.\n"
-    "Exit status: 0 done, 1 a file could not be read or written, 2 wrong use.\n"};
+    "Exit status: 0 done, 1 a file could not be read or written (standard output too),\n"
+    "2 wrong use.\n"};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  files::WriteStandardOutputAsBytes();  // the hash lines are the same bytes on every system
   if (auto answered = cli::AnswerHelpOrVersion(Capture, argc, argv)) return *answered;
   if (argc < 2) return cli::RefuseCommandLine(Capture, "name what to capture: intro, blobs or video");
   files::RemoveTemporariesOnSignals();

@@ -2,8 +2,10 @@
 // sound, every frame exact however long it takes to draw.
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <system_error>
 #include <vector>
 
 #include "cli/file_layout.h"
@@ -28,7 +30,7 @@ bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::s
   const int width = options.width > 0 ? options.width : program.Width();
   const int height = options.height > 0 ? options.height : program.Height();
   const bool sound = program.HasSound();
-  VideoEncoder encoder(file, {.lossless = options.lossless,
+  VideoEncoder encoder(file, {.container = options.container,
                               .drawnWidth = program.Width(),
                               .drawnHeight = program.Height(),
                               .width = width,
@@ -58,6 +60,18 @@ bool WriteVideo(const VideoOptions& options, VideoProgram& program, const std::s
   }
   encoder.Finish();
   return !Interrupted();
+}
+
+// "quova-capture: wrote FILE: MP4, H.264 and AAC, 105.00 s, 23.4 MB" on standard error.
+void ReportWritten(const VideoOptions& options, bool sound) {
+  const VideoContainer& container = *options.container;
+  std::error_code error;
+  const double bytes = double(std::filesystem::file_size(options.output, error));
+  const bool large = bytes >= 1e6;
+  std::fprintf(stderr, "quova-capture: wrote %s: %s, %s%s%s, %.2f s, %.1f %s\n", options.output.c_str(),
+               container.name, DisplayName(container.video), sound ? " and " : ", no sound",
+               sound ? DisplayName(container.sound) : "", double(options.frames) / options.fps,
+               large ? bytes / 1e6 : bytes / 1e3, large ? "MB" : "kB");
 }
 
 }  // namespace
@@ -90,6 +104,7 @@ int CaptureVideo(const std::vector<std::string>& arguments) {
     }
     if (!WriteVideo(options, *program, file->TemporaryPath())) return InterruptedStatus();
     file->Commit();
+    ReportWritten(options, program->HasSound());
   } catch (const std::exception& failure) {
     std::fprintf(stderr, "quova-capture: %s\n", failure.what());
     return 1;

@@ -19,6 +19,7 @@ extern "C" {
 #include "tools/capture/ordered_worker.h"
 #include "tools/capture/video_sound.h"
 #include "tools/capture/worker_pool.h"
+#include "tools/capture/x264_limits.h"
 
 namespace capture {
 
@@ -50,6 +51,14 @@ template <typename T>
 T* Made(T* made, const std::string& what) {
   if (made == nullptr) throw std::runtime_error(what + ": out of memory");
   return made;
+}
+
+// The encoder's float sample format, planar or not: the mix is converted to it.
+AVSampleFormat FloatSamples(const AVCodec* codec) {
+  for (const AVSampleFormat* each = codec->sample_fmts; each && *each != AV_SAMPLE_FMT_NONE; ++each) {
+    if (*each == AV_SAMPLE_FMT_FLTP || *each == AV_SAMPLE_FMT_FLT) return *each;
+  }
+  throw std::runtime_error(std::string("the ") + codec->name + " encoder takes no float samples");
 }
 
 const AVCodec* Encoder(const char* name) {
@@ -105,12 +114,14 @@ struct VideoEncoder::Files {
     track->stream = Made(avformat_new_stream(output, nullptr), what + " stream");
     Check(avcodec_parameters_from_context(track->stream->codecpar, track->codec), what + " stream");
     track->stream->time_base = track->codec->time_base;
+    // Players pick the track marked default; Matroska's are not marked unless asked.
+    track->stream->disposition = AV_DISPOSITION_DEFAULT;
   }
 
   void OpenVideo() {
-    const bool lossless = format.lossless;
+    const VideoCodec codec = format.container->video;
     AVCodecContext* c = video.codec =
-        Made(avcodec_alloc_context3(Encoder(lossless ? "ffv1" : "libx264")), "video encoder");
+        Made(avcodec_alloc_context3(Encoder(EncoderName(codec))), "video encoder");
     c->width = format.width;
     c->height = format.height;
     c->time_base = AVRational{1, format.fps};
@@ -118,7 +129,7 @@ struct VideoEncoder::Files {
     c->sample_aspect_ratio = AVRational{1, 1};
     c->thread_count = 0;  // as many as the machine has
     AVDictionary* options = nullptr;
-    if (lossless) {
+    if (codec == VideoCodec::ffv1) {
       c->pix_fmt = FramePixels;
       c->level = 3;  // the version of FFV1 that codes slices in parallel
     } else {
@@ -127,12 +138,28 @@ struct VideoEncoder::Files {
       c->color_trc = AVCOL_TRC_BT709;
       c->colorspace = AVCOL_SPC_BT709;
       c->color_range = AVCOL_RANGE_MPEG;
+    }
+    if (codec == VideoCodec::h264) {
       av_dict_set(&options, "crf", std::to_string(format.crf).c_str(), 0);
       av_dict_set(&options, "preset", format.preset.c_str(), 0);
+      const X264Limits limits = X264LimitsFor(format.width, format.height, format.preset);
+      if (limits.threads > 0) c->thread_count = limits.threads;
+      if (limits.lookahead >= 0)
+        av_dict_set(&options, "x264-params", ("rc-lookahead=" + std::to_string(limits.lookahead)).c_str(), 0);
+    } else if (codec == VideoCodec::vp9) {
+      // Constant quality, about what CRF 18 gives in H.264, at libvpx's speed for files
+      // rather than its slowest, with rows coded in parallel.
+      c->bit_rate = 0;
+      av_dict_set(&options, "crf", "24", 0);
+      av_dict_set(&options, "deadline", "good", 0);
+      av_dict_set(&options, "cpu-used", "4", 0);
+      av_dict_set(&options, "row-mt", "1", 0);
     }
     OpenTrack(&video, "video", &options);
     av_dict_free(&options);
     video.stream->avg_frame_rate = c->framerate;
+    // The display aspect, which Matroska records only from the stream's own pixel aspect.
+    video.stream->sample_aspect_ratio = c->sample_aspect_ratio;
   }
 
   void StartConversions() {
@@ -147,9 +174,9 @@ struct VideoEncoder::Files {
   }
 
   void OpenSound() {
-    const bool lossless = format.lossless;
+    const bool lossless = format.container->lossless;
     AVCodecContext* c = sound.codec =
-        Made(avcodec_alloc_context3(Encoder(lossless ? "flac" : "aac")), "sound");
+        Made(avcodec_alloc_context3(Encoder(EncoderName(format.container->sound))), "sound");
     const AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     Check(av_channel_layout_copy(&c->ch_layout, &stereo), "sound layout");
     c->sample_rate = SoundRate;
@@ -158,7 +185,7 @@ struct VideoEncoder::Files {
       c->sample_fmt = AV_SAMPLE_FMT_S32;
       c->bits_per_raw_sample = 24;
     } else {
-      c->sample_fmt = AV_SAMPLE_FMT_FLTP;
+      c->sample_fmt = FloatSamples(c->codec);
       c->bit_rate = 256000;
     }
     OpenTrack(&sound, "sound", nullptr);
@@ -195,7 +222,7 @@ struct VideoEncoder::Files {
     Check(av_channel_layout_copy(&frame->ch_layout, &sound.codec->ch_layout), "sound frame");
     Check(av_frame_get_buffer(frame, 0), "sound frame");
     const float* from = pendingSound.data();
-    if (format.lossless) {
+    if (format.container->lossless) {
       auto* into = reinterpret_cast<std::int32_t*>(frame->data[0]);
       for (int i = 0; i < 2 * frames; ++i) into[i] = ToPcm24(from[i]);
     } else {
@@ -213,9 +240,8 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoFormat& format) :
   av_log_set_level(AV_LOG_ERROR);  // FFmpeg's own reports of what it chose stay quiet
   Files& f = *files_;
   f.format = format;
-  Check(
-      avformat_alloc_output_context2(&f.output, nullptr, format.lossless ? "matroska" : "mp4", path.c_str()),
-      "output format");
+  Check(avformat_alloc_output_context2(&f.output, nullptr, format.container->muxer, path.c_str()),
+        "output format");
   f.packet = Made(av_packet_alloc(), "packet");
   f.OpenVideo();
   if (format.sound) f.OpenSound();
@@ -223,7 +249,7 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoFormat& format) :
   f.opened = true;
   AVDictionary* options = nullptr;
   // The index first, so a player can start before the whole file has arrived.
-  if (!format.lossless) av_dict_set(&options, "movflags", "+faststart", 0);
+  if (format.container->indexFirst) av_dict_set(&options, "movflags", "+faststart", 0);
   const int written = avformat_write_header(f.output, &options);
   av_dict_free(&options);
   Check(written, "cannot write " + path);

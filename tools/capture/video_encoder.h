@@ -1,6 +1,7 @@
-// Writes frames and stereo sound into a video file through FFmpeg's libraries.
-// Default: H.264 (yuv420p, BT.709, at the preset and CRF given) with AAC in MP4. Lossless: FFV1 keeping the
-// frames' own 0x00RRGGBB pixels with 24-bit FLAC in Matroska. The caller only copies each
+// Writes frames and stereo sound into a video file through FFmpeg's libraries, in the
+// container and codecs chosen (video_container.h): H.264 (yuv420p, BT.709, at the preset
+// and CRF given) or VP9 (yuv420p, BT.709) with AAC or Opus; or, lossless, FFV1 keeping the
+// frames' own 0x00RRGGBB pixels with 24-bit FLAC. The caller only copies each
 // frame: several threads scale and convert frames at once, one more hands them to the
 // encoder in order, and the encoder has its own.
 #pragma once
@@ -10,10 +11,12 @@
 #include <memory>
 #include <string>
 
+#include "tools/capture/video_container.h"
+
 namespace capture {
 
 struct VideoFormat {
-  bool lossless = false;
+  const VideoContainer* container = nullptr;
   int drawnWidth = 0;  // the frames as they come
   int drawnHeight = 0;
   int width = 0;  // the video's, to which they are scaled sharp

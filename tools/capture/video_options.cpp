@@ -39,7 +39,7 @@ std::string CheckSize(const std::string& text, bool evenSides, VideoOptions* opt
     return "--size: \"" + text + "\" is not WIDTHxHEIGHT with both" + range;
   }
   if (evenSides && (options->width % 2 != 0 || options->height % 2 != 0))
-    return "--size: H.264 in yuv420p needs an even width and height, not " + text;
+    return "--size: H.264 and VP9 in yuv420p need an even width and height, not " + text;
   return "";
 }
 
@@ -60,7 +60,7 @@ std::string CheckWritable(std::string* output) {
 
 std::string PresetNames() {
   std::string names;
-  for (const char* name : H264Presets) names += std::string(names.empty() ? "" : ", ") + name;
+  for (const H264Preset& preset : H264Presets) names += std::string(names.empty() ? "" : ", ") + preset.name;
   return names;
 }
 
@@ -102,7 +102,8 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
     } else if (argument == "--size") {
       size = value;
     } else if (argument == "--preset") {
-      if (std::find(std::begin(H264Presets), std::end(H264Presets), value) == std::end(H264Presets))
+      if (std::none_of(std::begin(H264Presets), std::end(H264Presets),
+                       [&](const H264Preset& preset) { return value == preset.name; }))
         return "--preset: \"" + value + "\" is none of x264's presets, " + PresetNames();
       options->preset = value;
       h264Setting = argument;
@@ -115,8 +116,6 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
     }
   }
 
-  if (options->lossless && !h264Setting.empty())
-    return h264Setting + " sets the H.264 encoder, which --lossless does not use";
   double length = intro ? IntroSeconds : BlobsSeconds;
   if (!seconds.empty() && (!ReadDecimal(seconds, &length) || length <= 0 || length > MaxSeconds))
     return "--seconds: \"" + seconds + "\" is not a number of seconds above 0 and up to " +
@@ -125,16 +124,25 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
   if (options->frames < 1)
     return "--seconds: " + seconds + " s is shorter than one frame at " + std::to_string(options->fps) +
            " fps";
-  if (!size.empty()) {
-    std::string problem = CheckSize(size, !options->lossless, options);
-    if (!problem.empty()) return problem;
-  }
   std::error_code error;
   if (intro && !fs::is_directory(options->dataFolder, error))
     return "--data: no folder \"" + options->dataFolder + "\"";
   if (outputs.size() != 1)
     return outputs.empty() ? "video: give the file to write, OUT"
                            : "video: give one OUT, not " + std::to_string(outputs.size());
+  if (std::string problem = ChooseContainer(outputs[0], options->lossless, &options->container);
+      !problem.empty())
+    return problem;
+  if (options->container->video != VideoCodec::h264 && !h264Setting.empty())
+    return h264Setting + " sets the H.264 encoder, which " +
+           (options->lossless ? std::string("--lossless")
+                              : "a " + std::string(options->container->name) + " file") +
+           " does not use";
+  if (!size.empty()) {
+    // yuv420p halves both sides for its colour.
+    std::string problem = CheckSize(size, options->container->video != VideoCodec::ffv1, options);
+    if (!problem.empty()) return problem;
+  }
   options->output = fs::absolute(outputs[0], error).lexically_normal();
   if (error) return "cannot write \"" + outputs[0] + "\": " + error.message();
   return CheckWritable(&options->output);

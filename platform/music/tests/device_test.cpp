@@ -17,6 +17,7 @@
 #include "platform/music/music.h"
 #include "platform/music/song.h"
 #include "platform/music/stop_fade.h"
+#include "testing/environment.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -30,9 +31,9 @@ constexpr const char* ShippedSong = SHIPPED_DATA_DIR "/quova.mod";
 class DiskAudio : public testing::Test {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", file_.c_str(), 1);
-    unsetenv("SDL_DISKAUDIODELAY");
+    test::SetEnvironment("SDL_AUDIODRIVER", "disk");
+    test::SetEnvironment("SDL_DISKAUDIOFILE", file_);
+    test::ClearEnvironment("SDL_DISKAUDIODELAY");
   }
   void TearDown() override { FSOUND_Close(); }
 
@@ -112,7 +113,7 @@ TEST_F(DiskAudio, SongReallyPlaysInRealTime) {
 // Past the end of one pass the song goes on where the module's own loop says: the device
 // plays the same as a looping decoder, which a song that stopped would not.
 TEST_F(DiskAudio, SongLoopsPastItsEnd) {
-  setenv("SDL_DISKAUDIODELAY", "0", 1);  // write as fast as the mixer goes
+  test::SetEnvironment("SDL_DISKAUDIODELAY", "0");  // write as fast as the mixer goes
   const auto once = music::RenderSongOnce(ShippedSong, Rate);
   ASSERT_TRUE(once.has_value());
   const std::size_t songFrames = once->stereo.size() / 2;
@@ -139,7 +140,7 @@ TEST_F(DiskAudio, SongLoopsPastItsEnd) {
 }
 
 TEST_F(DiskAudio, MasterVolumeIsAPercentageOfTheSongsLevel) {
-  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  test::SetEnvironment("SDL_DISKAUDIODELAY", "0");
   Play(100, 2 * Rate);
   const std::vector<float> full = Heard();
   Play(50, 2 * Rate);
@@ -207,7 +208,7 @@ TEST_F(DiskAudio, StopFadesOutWithoutAClick) {
 }
 
 TEST(NoAudioDevice, InitFailsAndEverythingStaysSilent) {
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  test::SetEnvironment("SDL_AUDIODRIVER", "no-such-driver");
   EXPECT_EQ(FSOUND_SetHWND(nullptr), TRUE);
   testing::internal::CaptureStderr();
   EXPECT_EQ(FSOUND_Init(Rate, 32, 2), FALSE);

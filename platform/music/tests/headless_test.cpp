@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/music/music.h"
+#include "testing/environment.h"
 #include "testing/temporary_folder.h"
 
 namespace {
@@ -14,8 +15,8 @@ namespace {
 TEST(Headless, NothingOpensEvenWithAWorkingDriver) {
   const test::TemporaryFolder folder;
   const std::string file = folder.Path("heard.raw");
-  setenv("SDL_AUDIODRIVER", "disk", 1);
-  setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+  test::SetEnvironment("SDL_AUDIODRIVER", "disk");
+  test::SetEnvironment("SDL_DISKAUDIOFILE", file.c_str());
   music::EnableHeadless();
   EXPECT_TRUE(music::IsHeadless());
   EXPECT_EQ(FSOUND_Init(44100, 32, 2), FALSE);

@@ -8,6 +8,7 @@
 #include "platform/win32/headless.h"
 #include "platform/win32/sdl_bridge.h"
 #include "platform/win32/state.h"
+#include "testing/environment.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ TEST(DisplayToggle, IsAltEnterOrF11AndNothingElse) {
 // Through the real queue on SDL's window-less video driver: the switching keys reach the
 // display's toggle once per press, and the program's window procedure gets nothing of them.
 TEST(DisplayToggle, ActsBelowTheProgramsAndPostsNoMessage) {
-  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  test::SetEnvironment("SDL_VIDEODRIVER", "dummy");
   // Not headless, whatever the tests before this one chose, and with no window of theirs left.
   win32::EnableHeadless();
   win32::Reset();

@@ -1,6 +1,7 @@
 // The headless layer: classes, windows, the queue, dispatching, the cursor and the clock.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -157,24 +158,38 @@ TEST_F(Win32Layer, CursorCounterShowsThePointerWhileNotNegative) {
   EXPECT_EQ(win32::CursorCounter(), -1);
 }
 
-TEST_F(Win32Layer, ScreenSizeAndClockAreTheTestValues) {
-  EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
-  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
+TEST_F(Win32Layer, ScreenMetricsAnswerEachAxisAndNothingElse) {
   win32::SetTestScreen(640, 400);
   EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 640);
   EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 400);
-  win32::SetTestScreen(1024, 768);
-  win32::SetTestClock(4294967295u);
-  EXPECT_EQ(GetTickCount(), 4294967295u);
-  win32::SetTestClock(0);
+  EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN + 1), 0);
 }
 
-TEST_F(Win32Layer, StockObjectsAreDistinctAndKnown) {
-  EXPECT_NE(LoadIconA(nullptr, IDI_APPLICATION), nullptr);
-  EXPECT_NE(LoadCursorA(nullptr, IDC_ARROW), nullptr);
-  EXPECT_NE(GetStockObject(BLACK_BRUSH), nullptr);
-  EXPECT_NE(static_cast<void*>(LoadIconA(nullptr, IDI_APPLICATION)),
-            static_cast<void*>(LoadCursorA(nullptr, IDC_ARROW)));
+TEST_F(Win32Layer, AMessageCarriesTheClockAsItWasPosted) {
+  for (DWORD clock : {DWORD(0), DWORD(123456), DWORD(4294967295u)}) {
+    win32::SetTestClock(clock);
+    PostMessageA(window, WM_KEYDOWN, 'T', 0);
+    win32::SetTestClock(clock + 50);
+    MSG message;
+    ASSERT_TRUE(PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE));
+    EXPECT_EQ(message.time, clock);
+  }
+}
+
+// The icon, the cursor and the brush a window class names: one object each, the same on
+// every call, and none for a name the layer does not provide.
+TEST_F(Win32Layer, StockObjectsAreOnePerKnownNameAndNoneForOthers) {
+  const void* icon = LoadIconA(nullptr, IDI_APPLICATION);
+  const void* cursor = LoadCursorA(nullptr, IDC_ARROW);  // the same number as the icon's name
+  const void* brush = GetStockObject(BLACK_BRUSH);
+  EXPECT_EQ((std::set<const void*>{icon, cursor, brush, nullptr}).size(), 4u) << "three distinct objects";
+  EXPECT_EQ(LoadIconA(nullptr, IDI_APPLICATION), icon);
+  EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), cursor);
+  EXPECT_EQ(GetStockObject(BLACK_BRUSH), brush);
+  const LPCSTR other = reinterpret_cast<LPCSTR>(32513);
+  EXPECT_EQ(LoadIconA(nullptr, other), nullptr);
+  EXPECT_EQ(LoadCursorA(nullptr, other), nullptr);
+  EXPECT_EQ(GetStockObject(BLACK_BRUSH - 1), nullptr);
 }
 
 }  // namespace

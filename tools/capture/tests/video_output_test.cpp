@@ -44,30 +44,31 @@ test::ProgramResult ExportBlobs(const std::string& out, const char* seconds = "0
 // Renaming the finished file over a device or a FIFO would replace it with a file of its
 // own; each is refused before any work and stays what it was.
 TEST_F(VideoOutput, RefusesWhatIsNotARegularFileAndLeavesItAlone) {
-  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(Path("fifo.mp4").c_str(), 0600), 0);
   // A device node of the null device's numbers, in the test's own folder (as root only).
-  const bool device = mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
-  fs::create_directory(Path("folder"));
-  fs::create_symlink("fifo", Path("fifo-link.mp4"));
-  fs::create_symlink("folder", Path("folder-link.mp4"));
+  const bool device = mknod(Path("null.mp4").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  fs::create_directory(Path("folder.mp4"));
+  fs::create_symlink("fifo.mp4", Path("fifo-link.mp4"));
+  fs::create_symlink("folder.mp4", Path("folder-link.mp4"));
   struct Case {
     std::string name;
     fs::file_type type;
     const char* says;
   };
   std::vector<Case> cases = {
-      {"fifo", fs::file_type::fifo, "\" is a FIFO, not a regular file"},
-      {"fifo-link.mp4", fs::file_type::symlink, "/fifo\" is a FIFO, not a regular file"},
-      {"folder-link.mp4", fs::file_type::symlink, "/folder\" is a folder"}};
-  if (device) cases.push_back({"null", fs::file_type::character, "/null\" is a device, not a regular file"});
+      {"fifo.mp4", fs::file_type::fifo, "\" is a FIFO, not a regular file"},
+      {"fifo-link.mp4", fs::file_type::symlink, "/fifo.mp4\" is a FIFO, not a regular file"},
+      {"folder-link.mp4", fs::file_type::symlink, "/folder.mp4\" is a folder"}};
+  if (device)
+    cases.push_back({"null.mp4", fs::file_type::character, "/null.mp4\" is a device, not a regular file"});
   for (const Case& c : cases) {
     const test::ProgramResult run = ExportBlobs(Path(c.name));
     EXPECT_EQ(run.exitStatus, 2) << c.name << ": " << run.err;
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_EQ(fs::symlink_status(Path(c.name)).type(), c.type) << c.name;
   }
-  std::vector<std::string> expected = {"fifo", "fifo-link.mp4", "folder", "folder-link.mp4"};
-  if (device) expected.push_back("null");
+  std::vector<std::string> expected = {"fifo-link.mp4", "fifo.mp4", "folder-link.mp4", "folder.mp4"};
+  if (device) expected.push_back("null.mp4");
   EXPECT_EQ(Names(), expected);
 }
 

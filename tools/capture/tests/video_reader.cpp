@@ -49,13 +49,18 @@ FileFacts ProbeVideo(const std::string& path) {
       s->pixelFormat = av_get_pix_fmt_name(AVPixelFormat(p->format));
       s->colourMatrix = av_color_space_name(p->color_space);
       s->fps = av_q2d(input.format->streams[i]->avg_frame_rate);
+      const AVRational aspect = input.format->streams[i]->sample_aspect_ratio;
+      s->pixelAspect = std::to_string(aspect.num) + ":" + std::to_string(aspect.den);
     } else if (p->codec_type == AVMEDIA_TYPE_AUDIO && !facts.hasSound) {
       facts.hasSound = true;
       s = &facts.sound;
       s->sampleRate = p->sample_rate;
       s->channels = p->ch_layout.nb_channels;
     }
-    if (s != nullptr) s->codec = avcodec_get_name(p->codec_id);
+    if (s != nullptr) {
+      s->codec = avcodec_get_name(p->codec_id);
+      s->isDefault = (input.format->streams[i]->disposition & AV_DISPOSITION_DEFAULT) != 0;
+    }
     of[i] = s;
   }
   AVPacket* packet = av_packet_alloc();

@@ -9,11 +9,13 @@
 namespace capture_test {
 
 struct StreamFacts {
-  std::string codec;  // FFmpeg's codec name: "h264", "ffv1", "aac", "flac"
+  std::string codec;  // FFmpeg's codec name: "h264", "ffv1", "vp9", "aac", "flac", "opus"
   int width = 0;
   int height = 0;
   std::string pixelFormat;   // e.g. "yuv420p", "bgr0"
   std::string colourMatrix;  // e.g. "bt709"
+  std::string pixelAspect;   // "1:1"; "0:1" when the file does not say
+  bool isDefault = false;    // the track a player picks first
   double fps = 0;
   int sampleRate = 0;
   int channels = 0;

@@ -85,7 +85,10 @@ TEST_F(Video, LosslessIntroIsCapturesFramesAtTheSameClocksAndTheSongsMix) {
   const test::ProgramResult run = Capture("video intro --lossless --fps " + std::to_string(IntroFps) +
                                           " --seconds " + std::to_string(IntroSeconds) + " " + file);
   ASSERT_EQ(run.exitStatus, 0) << run.err;
-  EXPECT_EQ(run.err, "") << "no progress bar when standard error is not a terminal";
+  // No progress bar when standard error is not a terminal: only the line on what was written.
+  EXPECT_EQ(run.err.rfind("quova-capture: wrote " + file + ": Matroska, FFV1 and FLAC, 40.00 s, ", 0), 0u)
+      << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   const capture_test::Decoded decoded = DecodeVideo(file);
 
   const test::ProgramResult captured =
@@ -157,6 +160,12 @@ TEST_F(Video, TheFilesStreamsAreWhatAPlayerExpects) {
        1280, 720, 25, 1.2, nullptr},
       {"intro --lossless --fps 24 --seconds 1", "c.mkv", "matroska,webm", "ffv1", "bgr0", 800, 600, 24, 1.0,
        "flac"},
+      // The extension chooses the container; upper case too.
+      {"intro --fps 30 --seconds 1", "d.MOV", "mov,mp4,m4a,3gp,3g2,mj2", "h264", "yuv420p", 800, 600, 30, 1.0,
+       "aac"},
+      {"intro --fps 30 --seconds 1", "e.mkv", "matroska,webm", "h264", "yuv420p", 800, 600, 30, 1.0, "aac"},
+      {"intro --fps 30 --seconds 1 --size 640x480", "f.webm", "matroska,webm", "vp9", "yuv420p", 640, 480, 30,
+       1.0, "opus"},
   };
   for (const auto& c : cases) {
     const std::string file = folder + "/" + c.file;
@@ -173,14 +182,19 @@ TEST_F(Video, TheFilesStreamsAreWhatAPlayerExpects) {
     EXPECT_DOUBLE_EQ(facts.video.fps, c.fps);
     EXPECT_EQ(facts.video.packets, std::llround(c.seconds * c.fps));
     EXPECT_NEAR(facts.video.seconds, c.seconds, 1.0 / c.fps);
-    if (std::string(c.videoCodec) == "h264") {
+    if (std::string(c.videoCodec) != "ffv1") {
       EXPECT_EQ(facts.video.colourMatrix, "bt709");
     }
+    // Square pixels, so the display aspect is the frame's; every track is a default one.
+    EXPECT_EQ(facts.video.pixelAspect, "1:1");
+    EXPECT_TRUE(facts.video.isDefault);
+    EXPECT_EQ(run.err.rfind("quova-capture: wrote " + file + ": ", 0), 0u) << run.err;
     ASSERT_EQ(facts.hasSound, c.soundCodec != nullptr);
     if (c.soundCodec == nullptr) continue;
     EXPECT_EQ(facts.sound.codec, c.soundCodec);
     EXPECT_EQ(facts.sound.sampleRate, 48000);
     EXPECT_EQ(facts.sound.channels, 2);
+    EXPECT_TRUE(facts.sound.isDefault);
     EXPECT_NEAR(facts.sound.seconds, c.seconds, 1.0 / c.fps);
   }
 }
@@ -206,7 +220,8 @@ TEST_F(Video, PresetAndCrfReachTheEncoder) {
       EXPECT_NE(bytes.find(setting), std::string::npos) << c.options << ": " << setting;
   }
   const std::string help = Capture("--help").out;
-  for (const char* preset : capture::H264Presets) EXPECT_NE(help.find(preset), std::string::npos) << preset;
+  for (const auto& preset : capture::H264Presets)
+    EXPECT_NE(help.find(preset.name), std::string::npos) << preset.name;
 }
 
 TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
@@ -240,6 +255,11 @@ TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
       "video intro " + folder + "/no/such/folder/out.mp4",
       "video intro " + folder,
       "video blobs /proc/out.mp4",  // permissions that do not tell: the system's own folder refuses files
+      "video blobs " + folder + "/out.avi",
+      "video blobs " + folder + "/out",
+      "video blobs --lossless " + out,  // FFV1 and FLAC go into Matroska only
+      "video blobs --lossless " + folder + "/out.webm",
+      "video blobs --crf 20 " + folder + "/out.webm",  // VP9 takes no x264 setting
   };
   for (const std::string& arguments : cases) {
     const test::ProgramResult run = Capture(arguments);
