@@ -216,7 +216,8 @@ void Down([[maybe_unused]] SharpScaler::Vectors vectors, const std::int16_t* upp
   DownPlain(upper, lower, wy, 0, bytes, out);
 }
 
-void Round(SharpScaler::Vectors vectors, const std::int16_t* across, std::size_t bytes, std::uint8_t* out) {
+void Round([[maybe_unused]] SharpScaler::Vectors vectors, const std::int16_t* across, std::size_t bytes,
+           std::uint8_t* out) {
 #if defined(__x86_64__)
   if constexpr (HasAvx2Files) {
     if (vectors == SharpScaler::Vectors::Avx2) return RoundAvx2(across, bytes, out);
