@@ -109,14 +109,18 @@ void AcrossPlain(const std::uint8_t* row, const std::int32_t* pixel, const std::
 }
 
 void DownPlain(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t from,
-               std::size_t bytes, std::uint8_t* out) {
+               std::size_t bytes, OutputRows out) {
   for (std::size_t i = from; i < bytes; ++i) {
-    out[i] = std::uint8_t((upper[i] * (256 - wy) + lower[i] * wy + DownRounding) >> 16);
+    const auto byte = std::uint8_t((upper[i] * (256 - wy) + lower[i] * wy + DownRounding) >> 16);
+    for (int r = 0; r < out.count; ++r) out.Row(r)[i] = byte;
   }
 }
 
-void RoundPlain(const std::int16_t* across, std::size_t from, std::size_t bytes, std::uint8_t* out) {
-  for (std::size_t i = from; i < bytes; ++i) out[i] = std::uint8_t((across[i] + Offset + 128) >> 8);
+void RoundPlain(const std::int16_t* across, std::size_t from, std::size_t bytes, OutputRows out) {
+  for (std::size_t i = from; i < bytes; ++i) {
+    const auto byte = std::uint8_t((across[i] + Offset + 128) >> 8);
+    for (int r = 0; r < out.count; ++r) out.Row(r)[i] = byte;
+  }
 }
 
 #if defined(__x86_64__)
@@ -130,6 +134,10 @@ __m128i DownWords(__m128i upper, __m128i lower, __m128i weights, __m128i roundin
   const __m128i high =
       _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(upper, lower), weights), rounding), 16);
   return _mm_packs_epi32(low, high);
+}
+
+void StoreRows(const OutputRows& out, std::size_t byte, __m128i bytes) {
+  for (int r = 0; r < out.count; ++r) _mm_storeu_si128(reinterpret_cast<__m128i*>(out.Row(r) + byte), bytes);
 }
 #endif
 
@@ -156,7 +164,7 @@ void AcrossSse2(const std::uint8_t* row, const std::int32_t* pixel, const std::i
 }
 
 void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
-              std::uint8_t* out) {
+              OutputRows out) {
   const __m128i weights = _mm_set1_epi32((256 - wy) | wy << 16);
   const __m128i rounding = _mm_set1_epi32(DownRounding);
   std::size_t i = 0;
@@ -165,19 +173,19 @@ void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
     const auto* l = reinterpret_cast<const __m128i*>(lower + i);
     const __m128i first = DownWords(_mm_loadu_si128(u), _mm_loadu_si128(l), weights, rounding);
     const __m128i second = DownWords(_mm_loadu_si128(u + 1), _mm_loadu_si128(l + 1), weights, rounding);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(first, second));
+    StoreRows(out, i, _mm_packus_epi16(first, second));
   }
   DownPlain(upper, lower, wy, i, bytes, out);
 }
 
-void RoundSse2(const std::int16_t* across, std::size_t bytes, std::uint8_t* out) {
+void RoundSse2(const std::int16_t* across, std::size_t bytes, OutputRows out) {
   const __m128i back = _mm_set1_epi16(std::int16_t(RoundBack));
   std::size_t i = 0;
   for (; i + 16 <= bytes; i += 16) {
     const auto* a = reinterpret_cast<const __m128i*>(across + i);
     const __m128i first = _mm_srli_epi16(_mm_add_epi16(_mm_loadu_si128(a), back), 8);
     const __m128i second = _mm_srli_epi16(_mm_add_epi16(_mm_loadu_si128(a + 1), back), 8);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(first, second));
+    StoreRows(out, i, _mm_packus_epi16(first, second));
   }
   RoundPlain(across, i, bytes, out);
 }
@@ -206,7 +214,7 @@ void Across([[maybe_unused]] SharpScaler::Vectors vectors, const std::uint8_t* r
 }
 
 void Down([[maybe_unused]] SharpScaler::Vectors vectors, const std::int16_t* upper, const std::int16_t* lower,
-          std::int32_t wy, std::size_t bytes, std::uint8_t* out) {
+          std::int32_t wy, std::size_t bytes, OutputRows out) {
 #if defined(__x86_64__)
   if constexpr (HasAvx2Files) {
     if (vectors == SharpScaler::Vectors::Avx2) return DownAvx2(upper, lower, wy, bytes, out);
@@ -217,7 +225,7 @@ void Down([[maybe_unused]] SharpScaler::Vectors vectors, const std::int16_t* upp
 }
 
 void Round([[maybe_unused]] SharpScaler::Vectors vectors, const std::int16_t* across, std::size_t bytes,
-           std::uint8_t* out) {
+           OutputRows out) {
 #if defined(__x86_64__)
   if constexpr (HasAvx2Files) {
     if (vectors == SharpScaler::Vectors::Avx2) return RoundAvx2(across, bytes, out);
@@ -279,21 +287,23 @@ void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch
     return filtered[i].data();
   };
 
-  const std::uint8_t* previous = nullptr;
-  const Tap* previousTap = nullptr;
-  for (int y = at.y; y < at.y + at.height; ++y) {
-    std::uint8_t* into = output + std::intptr_t(y) * outputPitch + 4 * std::intptr_t(at.x);
-    const Tap& row = rows_[std::size_t(y - at.y)];
-    if (previousTap != nullptr && previousTap->first == row.first && previousTap->second == row.second &&
-        previousTap->weight == row.weight) {
-      std::memcpy(into, previous, bytes);  // the same blend as the row above
-    } else if (row.weight == 0) {
-      Round(vectors, filteredAcross(row.first), bytes, into);  // one frame row, filtered across alone
-    } else {
-      Down(vectors, filteredAcross(row.first), filteredAcross(row.second), row.weight, bytes, into);
+  // Neighbouring rows of the same blend (most rows, enlarged three or more times) are
+  // written together.
+  for (int y = 0; y < at.height;) {
+    const Tap& row = rows_[std::size_t(y)];
+    int count = 1;
+    for (; y + count < at.height; ++count) {
+      const Tap& next = rows_[std::size_t(y + count)];
+      if (next.first != row.first || next.second != row.second || next.weight != row.weight) break;
     }
-    previous = into;
-    previousTap = &row;
+    const OutputRows out{output + std::intptr_t(at.y + y) * outputPitch + 4 * std::intptr_t(at.x),
+                         outputPitch, count};
+    if (row.weight == 0) {
+      Round(vectors, filteredAcross(row.first), bytes, out);  // one frame row, filtered across alone
+    } else {
+      Down(vectors, filteredAcross(row.first), filteredAcross(row.second), row.weight, bytes, out);
+    }
+    y += count;
   }
 }
 

@@ -26,14 +26,25 @@ void AcrossAvx2(const std::uint8_t* row, const std::int32_t* pixel, const std::i
                 const SharpScaler::ColumnPair* pairs, const std::int8_t* shuffles, std::size_t paired,
                 std::size_t count, std::int16_t* across);
 
-// `bytes` bytes of an output row from two rows filtered across, the lower one weighted wy.
-void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
-              std::uint8_t* out);
-void DownAvx2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
-              std::uint8_t* out);
+// Output rows that take the same blend: each result is stored into all of them, which
+// costs less than copying a row once written.
+struct OutputRows {
+  std::uint8_t* first;
+  std::intptr_t pitch;
+  int count;
 
-// `bytes` bytes of an output row from one row filtered across, alone.
-void RoundSse2(const std::int16_t* across, std::size_t bytes, std::uint8_t* out);
-void RoundAvx2(const std::int16_t* across, std::size_t bytes, std::uint8_t* out);
+  OutputRows From(std::size_t byte) const { return {first + byte, pitch, count}; }
+  std::uint8_t* Row(int r) const { return first + r * pitch; }
+};
+
+// `bytes` bytes of output rows from two rows filtered across, the lower one weighted wy.
+void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
+              OutputRows out);
+void DownAvx2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
+              OutputRows out);
+
+// `bytes` bytes of output rows from one row filtered across, alone.
+void RoundSse2(const std::int16_t* across, std::size_t bytes, OutputRows out);
+void RoundAvx2(const std::int16_t* across, std::size_t bytes, OutputRows out);
 
 }  // namespace display::sharp_filter
