@@ -86,7 +86,7 @@ def make_frames(capture, data, size, seconds, work):
     """The export's own frames as raw yuv420p, through a lossless export."""
     lossless = os.path.join(work, "lossless.mp4")
     frames = os.path.join(work, "frames.yuv")
-    subprocess.run(export_command(capture, data, size, seconds, "ultrafast", lossless, crf=0), check=True)
+    measure(export_command(capture, data, size, seconds, "ultrafast", lossless, crf=0))
     subprocess.run(["ffmpeg", "-v", "error", "-y", "-i", lossless, "-map", "0:v", "-f", "rawvideo",
                     "-pix_fmt", "yuv420p", frames], check=True)
     os.unlink(lossless)
