@@ -6,7 +6,7 @@ BUILD := cmake --build --preset release
 # Tests that open real windows each start an X server of their own (Xvfb, testing/real_window.h),
 # never the desktop's.
 
-.PHONY: run blobs flightdesk test asan-build clang-build asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test export-figures windows windows-test
+.PHONY: run blobs flightdesk test asan-build clang-build asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test export-figures windows windows-test icons
 
 # What each command needs: scripts/bootstrap's components, `build` being the compiler, the
 # build tools and the programs' libraries. The commands given (make run when none) need the
@@ -15,6 +15,7 @@ needs.run        := build
 needs.blobs      := build
 needs.flightdesk := build
 needs.frames     := build
+needs.icons      := icons
 needs.bench      := build bench
 needs.video      := build video
 needs.export-figures := build video figures
@@ -94,6 +95,11 @@ frames: configure
 	$(BUILD) --target capture
 	$(BIN)/capture intro --data $(DATA) --ticks 0,phases --sheet docs/intro-sheet.png
 	$(BIN)/capture blobs --frames 300 --png docs && mv docs/blobs-000300.png docs/blobs-frame.png
+
+# The windows' icons, built into the demos, drawn from the menu entries' scalable ones.
+icons: bootstrap
+	for icon in quova-intro quova-blobs; do \
+	  rsvg-convert -w 64 -h 64 install/icons/$$icon.svg -o install/icons/$$icon.png; done
 
 # The intro as a video file, 60 frames a second, with its song.
 video: configure

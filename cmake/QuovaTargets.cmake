@@ -46,10 +46,17 @@ endfunction()
 # quova_avx2_sources(<target> <source>...)
 # The AVX2 forms of <target>'s pixel loops (display/instruction_sets.h): compiled for AVX2,
 # in the builds that have them (QUOVA_AVX2_FILES).
+# A test checks that those files' objects share no code with the rest.
 function(quova_avx2_sources target)
-  if(QUOVA_AVX2_FILES)
-    target_sources(${target} PRIVATE ${ARGN})
-    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -mavx2)
+  if(NOT QUOVA_AVX2_FILES)
+    return()
+  endif()
+  target_sources(${target} PRIVATE ${ARGN})
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -mavx2)
+  if(BUILD_TESTING)
+    add_test(NAME instruction_sets.${target}_avx2_files_share_no_code
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DOBJECTS=$<JOIN:$<TARGET_OBJECTS:${target}>,|>"
+        -P ${CMAKE_SOURCE_DIR}/cmake/CheckAvx2Objects.cmake)
   endif()
 endfunction()
 
