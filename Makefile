@@ -3,12 +3,10 @@ JOBS  ?= $(shell nproc)
 BIN   := build/bin
 DATA  := quovaintro/data
 BUILD := cmake --build --preset release
-# Tests that open real windows need an X server; xvfb-run starts a private one and stops it after.
-# -noreset: by default the server resets whenever its last client leaves, and a program that
-# connects during the reset is refused ("cannot open the screen").
-XVFB  := xvfb-run -a -s "-screen 0 1024x768x24 -noreset"
+# Tests that open real windows each start an X server of their own (Xvfb, testing/real_window.h),
+# never the desktop's.
 
-.PHONY: run blobs flightdesk test asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test export-figures windows windows-test
+.PHONY: run blobs flightdesk test asan-build clang-build asan-test clang-test fuzz fuzz-test fuzz-build soak bench frames video build configure bootstrap install uninstall package dist web serve web-test export-figures windows windows-test icons
 
 # What each command needs: scripts/bootstrap's components, `build` being the compiler, the
 # build tools and the programs' libraries. The commands given (make run when none) need the
@@ -17,13 +15,16 @@ needs.run        := build
 needs.blobs      := build
 needs.flightdesk := build
 needs.frames     := build
+needs.icons      := icons
 needs.bench      := build bench
 needs.video      := build video
 needs.export-figures := build video figures
 needs.build      := build test video
 needs.test       := build test video fuzz
-needs.asan-test  := build test video
-needs.clang-test := build test video clang
+needs.asan-test   := build test video
+needs.asan-build  := build test video
+needs.clang-test  := build test video clang
+needs.clang-build := build test video clang
 needs.fuzz       := build fuzz
 needs.fuzz-test  := build fuzz
 needs.fuzz-build := build fuzz
@@ -56,26 +57,21 @@ flightdesk: configure
 	$(BIN)/flightdesk
 
 test: build fuzz-test
-	$(XVFB) ctest --preset release -j $(JOBS)
+	ctest --preset release -j $(JOBS)
 
-asan-test: bootstrap
-	cmake --preset asan >/dev/null
-	cmake --build --preset asan
-	$(XVFB) ctest --preset asan -j $(JOBS)
+# The whole suite in another build: make asan-test (the sanitizers), make clang-test (clang++).
+# make asan-build, clang-build and fuzz-build only build.
+asan-build clang-build fuzz-build: %-build: bootstrap
+	cmake --preset $* >/dev/null
+	cmake --build --preset $*
 
-clang-test: bootstrap
-	cmake --preset clang >/dev/null
-	cmake --build --preset clang
-	$(XVFB) ctest --preset clang -j $(JOBS)
+asan-test clang-test: %-test: %-build
+	ctest --preset $* -j $(JOBS)
 
-# The fuzz targets build with clang in build-fuzz/; the release build stays as it is.
-# make test runs a short fixed-seed pass of each; make fuzz fuzzes each for FUZZ_SECONDS.
+# The fuzz targets build with clang in build-fuzz/ (fuzz-build above); the release build stays as
+# it is. make test runs a short fixed-seed pass of each; make fuzz fuzzes each for FUZZ_SECONDS.
 FUZZ_SECONDS ?= 60
 export FUZZ_SECONDS
-
-fuzz-build: bootstrap
-	cmake --preset fuzz >/dev/null
-	cmake --build --preset fuzz
 
 fuzz-test: fuzz-build
 	ctest --preset fuzz -j $(JOBS)
@@ -88,8 +84,8 @@ fuzz: fuzz-build
 soak: build
 	$(BIN)/soak intro --frames 100000
 	$(BIN)/soak blobs --frames 100000
-	xvfb-run -a -s "-screen 0 1024x768x24 -noreset" sh -c \
-	  '$(BIN)/soak live $(BIN)/quovaintro --seconds 60 && $(BIN)/soak live $(BIN)/quovablobs --seconds 60'
+	$(BIN)/soak live $(BIN)/quovaintro --seconds 60
+	$(BIN)/soak live $(BIN)/quovablobs --seconds 60
 
 bench: configure
 	$(BUILD) --target bench
@@ -99,6 +95,11 @@ frames: configure
 	$(BUILD) --target capture
 	$(BIN)/capture intro --data $(DATA) --ticks 0,phases --sheet docs/intro-sheet.png
 	$(BIN)/capture blobs --frames 300 --png docs && mv docs/blobs-000300.png docs/blobs-frame.png
+
+# The windows' icons, built into the demos, drawn from the menu entries' scalable ones.
+icons: bootstrap
+	for icon in quova-intro quova-blobs; do \
+	  rsvg-convert -w 64 -h 64 install/icons/$$icon.svg -o install/icons/$$icon.png; done
 
 # The intro as a video file, 60 frames a second, with its song.
 video: configure
@@ -158,8 +159,10 @@ serve: web
 	@scripts/serve-pages $(WEB) $(PORT)
 
 # The pages in headless Chromium against the native build's frames, and played live.
+# NATIVE_FRAMES=DIR takes the native hashes that scripts/compare-frames --keep DIR kept.
 web-test: build web
-	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA)
+	python3 web/tests/page_test.py --pages $(WEB) --capture $(BIN)/capture --data $(DATA) \
+	  $(if $(NATIVE_FRAMES),--native $(NATIVE_FRAMES))
 
 
 # The Windows build: the programs cross-compiled with MinGW-w64 into build-windows/ over static

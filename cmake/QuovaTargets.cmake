@@ -5,16 +5,22 @@
 # include root of its own in the build tree (a folder holding one link to the source folder).
 # A layer that does not link another therefore cannot include it.
 
+# Makes <root>/<path> a link to the source tree's <path> (a folder or a file relative to the
+# source root), unless it is one already.
+function(quova_link_source root path)
+  if(NOT IS_SYMLINK ${root}/${path})
+    get_filename_component(parent ${root}/${path} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${path} ${root}/${path} SYMBOLIC)
+  endif()
+endfunction()
+
 # Sets <out> to the include root through which "<folder>/..." (folder relative to the source
 # root) is found, making it on first use.
 function(quova_include_root folder out)
   string(REPLACE "/" "." name "${folder}")
   set(root ${CMAKE_BINARY_DIR}/include/${name})
-  if(NOT IS_SYMLINK ${root}/${folder})
-    get_filename_component(parent ${root}/${folder} DIRECTORY)
-    file(MAKE_DIRECTORY ${parent})
-    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${root}/${folder} SYMBOLIC)
-  endif()
+  quova_link_source(${root} ${folder})
   set(${out} ${root} PARENT_SCOPE)
 endfunction()
 
@@ -40,10 +46,17 @@ endfunction()
 # quova_avx2_sources(<target> <source>...)
 # The AVX2 forms of <target>'s pixel loops (display/instruction_sets.h): compiled for AVX2,
 # in the builds that have them (QUOVA_AVX2_FILES).
+# A test checks that those files' objects share no code with the rest.
 function(quova_avx2_sources target)
-  if(QUOVA_AVX2_FILES)
-    target_sources(${target} PRIVATE ${ARGN})
-    set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -mavx2)
+  if(NOT QUOVA_AVX2_FILES)
+    return()
+  endif()
+  target_sources(${target} PRIVATE ${ARGN})
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -mavx2)
+  if(BUILD_TESTING)
+    add_test(NAME instruction_sets.${target}_avx2_files_share_no_code
+      COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} "-DOBJECTS=$<JOIN:$<TARGET_OBJECTS:${target}>,|>"
+        -P ${CMAKE_SOURCE_DIR}/cmake/CheckAvx2Objects.cmake)
   endif()
 endfunction()
 
@@ -54,11 +67,7 @@ function(quova_header_library name)
   add_library(${name} INTERFACE)
   set(root ${CMAKE_BINARY_DIR}/include/${name})
   foreach(header IN LISTS ARGN)
-    if(NOT IS_SYMLINK ${root}/${header})
-      get_filename_component(parent ${root}/${header} DIRECTORY)
-      file(MAKE_DIRECTORY ${parent})
-      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${header} ${root}/${header} SYMBOLIC)
-    endif()
+    quova_link_source(${root} ${header})
   endforeach()
   target_include_directories(${name} INTERFACE ${root})
 endfunction()

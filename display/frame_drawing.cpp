@@ -31,6 +31,7 @@ bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outpu
     sharp_.emplace(frame.width, frame.height, outputWidth, outputHeight);
     sharpWidth_ = outputWidth;
     sharpHeight_ = outputHeight;
+    barred_ = nullptr;
   }
   // The software renderer shows the window's own surface, and with nothing queued for it
   // to draw, shows it as it is: the scaled frame goes straight into it, with no copy.
@@ -38,10 +39,21 @@ bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outpu
   SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
   if (surface != nullptr && surface->format->format == SDL_PIXELFORMAT_RGB888 && surface->w == outputWidth &&
       surface->h == outputHeight && SDL_LockSurface(surface) == 0) {
-    sharp_->Scale(frame.bits, frame.pitch, static_cast<std::uint8_t*>(surface->pixels), surface->pitch);
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    // The surface keeps its pixels from one present to the next, so its bars need writing
+    // only once. A surface that SDL makes anew (after a resize, even at the same address)
+    // starts without our mark.
+    if (surface == barred_ && surface->userdata == this) {
+      sharp_->ScaleInside(frame.bits, frame.pitch, pixels, surface->pitch);
+    } else {
+      sharp_->Scale(frame.bits, frame.pitch, pixels, surface->pitch);
+      surface->userdata = this;
+      barred_ = surface;
+    }
     SDL_UnlockSurface(surface);
     return true;
   }
+  barred_ = nullptr;
   if (sharpOutput_ == nullptr) {
     sharpOutput_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      outputWidth, outputHeight);
@@ -68,6 +80,7 @@ void FrameDrawing::Draw(const IDirectDrawSurface7& frame, const Settings& settin
       DrawSharpInMemory(frame, outputWidth, outputHeight)) {
     return;
   }
+  barred_ = nullptr;  // the renderer draws over the whole output
 
   SDL_UpdateTexture(texture_, nullptr, frame.bits, frame.pitch);
 

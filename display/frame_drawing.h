@@ -9,6 +9,7 @@
 #include "display/sharp_scale.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace display {
@@ -37,6 +38,7 @@ class FrameDrawing {
   std::optional<SharpScaler> sharp_;    // for the software renderer, at the output's size
   SDL_Texture* sharpOutput_ = nullptr;  // its result, where the window's surface will not take it
   int sharpWidth_ = 0, sharpHeight_ = 0;
+  const SDL_Surface* barred_ = nullptr;  // the window's surface, when its bars are written
 };
 
 }  // namespace display

@@ -7,8 +7,9 @@
 // on the build's baseline: SSE2 on x86-64, 128-bit vectors in the browser.
 //
 // An *_avx2.cpp keeps its helpers in an unnamed namespace and reaches shared code only
-// through out-of-line functions or trivial accessors: an inline function of the tree
+// through out-of-line functions or inline ones that are always inlined: an inline function
 // compiled there could be the copy the linker keeps for everyone, AVX2 instructions and all.
+// A test per library (instruction_sets.*_avx2_files_share_no_code) checks the objects.
 // The builds never contract a multiply and an add, so both forms compute every value alike.
 #pragma once
 

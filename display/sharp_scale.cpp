@@ -56,7 +56,10 @@ SharpScaler::SharpScaler(int frameWidth, int frameHeight, int outputWidth, int o
   for (std::size_t c = 0; c + 1 < columnPixel_.size(); c += 2) {
     const int step = columnPixel_[c + 1] - columnPixel_[c];
     if (step > MaxPairStep || columnPixel_[c] + 4 > frameWidth) break;
-    columnPairs_.push_back({columnPixel_[c], step, {columnWeights_[4 * c], columnWeights_[4 * c + 4]}});
+    const std::int32_t first = columnWeights_[4 * c];
+    const std::int32_t second = columnWeights_[4 * c + 4];
+    columnPairs_.push_back(
+        {columnPixel_[c], step, {first, first, first, first, second, second, second, second}});
   }
   pairedColumns_ = columnPairs_.size() / 2 * 4;
 }
@@ -106,9 +109,17 @@ void AcrossPlain(const std::uint8_t* row, const std::int32_t* pixel, const std::
 }
 
 void DownPlain(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t from,
-               std::size_t bytes, std::uint8_t* out) {
+               std::size_t bytes, OutputRows out) {
   for (std::size_t i = from; i < bytes; ++i) {
-    out[i] = std::uint8_t((upper[i] * (256 - wy) + lower[i] * wy + DownRounding) >> 16);
+    const auto byte = std::uint8_t((upper[i] * (256 - wy) + lower[i] * wy + DownRounding) >> 16);
+    for (int r = 0; r < out.count; ++r) out.Row(r)[i] = byte;
+  }
+}
+
+void RoundPlain(const std::int16_t* across, std::size_t from, std::size_t bytes, OutputRows out) {
+  for (std::size_t i = from; i < bytes; ++i) {
+    const auto byte = std::uint8_t((across[i] + Offset + 128) >> 8);
+    for (int r = 0; r < out.count; ++r) out.Row(r)[i] = byte;
   }
 }
 
@@ -123,6 +134,10 @@ __m128i DownWords(__m128i upper, __m128i lower, __m128i weights, __m128i roundin
   const __m128i high =
       _mm_srli_epi32(_mm_add_epi32(_mm_madd_epi16(_mm_unpackhi_epi16(upper, lower), weights), rounding), 16);
   return _mm_packs_epi32(low, high);
+}
+
+void StoreRows(const OutputRows& out, std::size_t byte, __m128i bytes) {
+  for (int r = 0; r < out.count; ++r) _mm_storeu_si128(reinterpret_cast<__m128i*>(out.Row(r) + byte), bytes);
 }
 #endif
 
@@ -149,7 +164,7 @@ void AcrossSse2(const std::uint8_t* row, const std::int32_t* pixel, const std::i
 }
 
 void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
-              std::uint8_t* out) {
+              OutputRows out) {
   const __m128i weights = _mm_set1_epi32((256 - wy) | wy << 16);
   const __m128i rounding = _mm_set1_epi32(DownRounding);
   std::size_t i = 0;
@@ -158,9 +173,21 @@ void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
     const auto* l = reinterpret_cast<const __m128i*>(lower + i);
     const __m128i first = DownWords(_mm_loadu_si128(u), _mm_loadu_si128(l), weights, rounding);
     const __m128i second = DownWords(_mm_loadu_si128(u + 1), _mm_loadu_si128(l + 1), weights, rounding);
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(first, second));
+    StoreRows(out, i, _mm_packus_epi16(first, second));
   }
   DownPlain(upper, lower, wy, i, bytes, out);
+}
+
+void RoundSse2(const std::int16_t* across, std::size_t bytes, OutputRows out) {
+  const __m128i back = _mm_set1_epi16(std::int16_t(RoundBack));
+  std::size_t i = 0;
+  for (; i + 16 <= bytes; i += 16) {
+    const auto* a = reinterpret_cast<const __m128i*>(across + i);
+    const __m128i first = _mm_srli_epi16(_mm_add_epi16(_mm_loadu_si128(a), back), 8);
+    const __m128i second = _mm_srli_epi16(_mm_add_epi16(_mm_loadu_si128(a + 1), back), 8);
+    StoreRows(out, i, _mm_packus_epi16(first, second));
+  }
+  RoundPlain(across, i, bytes, out);
 }
 #endif
 
@@ -170,7 +197,7 @@ namespace {
 
 using namespace sharp_filter;
 
-void Across(SharpScaler::Vectors vectors, const std::uint8_t* row, const std::int32_t* pixel,
+void Across([[maybe_unused]] SharpScaler::Vectors vectors, const std::uint8_t* row, const std::int32_t* pixel,
             const std::int32_t* weights, const SharpScaler::ColumnPair* pairs, const std::int8_t* shuffles,
             std::size_t paired, std::size_t count, std::int16_t* across) {
 #if defined(__x86_64__)
@@ -186,8 +213,8 @@ void Across(SharpScaler::Vectors vectors, const std::uint8_t* row, const std::in
   AcrossPlain(row, pixel, weights, 0, count, across);
 }
 
-void Down(SharpScaler::Vectors vectors, const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy,
-          std::size_t bytes, std::uint8_t* out) {
+void Down([[maybe_unused]] SharpScaler::Vectors vectors, const std::int16_t* upper, const std::int16_t* lower,
+          std::int32_t wy, std::size_t bytes, OutputRows out) {
 #if defined(__x86_64__)
   if constexpr (HasAvx2Files) {
     if (vectors == SharpScaler::Vectors::Avx2) return DownAvx2(upper, lower, wy, bytes, out);
@@ -195,6 +222,17 @@ void Down(SharpScaler::Vectors vectors, const std::int16_t* upper, const std::in
   if (vectors == SharpScaler::Vectors::Sse2) return DownSse2(upper, lower, wy, bytes, out);
 #endif
   DownPlain(upper, lower, wy, 0, bytes, out);
+}
+
+void Round([[maybe_unused]] SharpScaler::Vectors vectors, const std::int16_t* across, std::size_t bytes,
+           OutputRows out) {
+#if defined(__x86_64__)
+  if constexpr (HasAvx2Files) {
+    if (vectors == SharpScaler::Vectors::Avx2) return RoundAvx2(across, bytes, out);
+  }
+  if (vectors == SharpScaler::Vectors::Sse2) return RoundSse2(across, bytes, out);
+#endif
+  RoundPlain(across, 0, bytes, out);
 }
 
 }  // namespace
@@ -210,6 +248,21 @@ SharpScaler::Vectors SharpScaler::Widest() {
 
 void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                         std::int32_t outputPitch, Vectors vectors) const {
+  const ScreenRect& at = placement_;
+  for (int y = 0; y < outputHeight_; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(output + std::intptr_t(y) * outputPitch);
+    if (y < at.y || y >= at.y + at.height) {
+      std::memset(out, 0, std::size_t(outputWidth_) * 4);
+    } else {
+      std::fill(out, out + at.x, 0u);
+      std::fill(out + at.x + at.width, out + outputWidth_, 0u);
+    }
+  }
+  ScaleInside(frame, framePitch, output, outputPitch, vectors);
+}
+
+void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                              std::int32_t outputPitch, Vectors vectors) const {
   const ScreenRect& at = placement_;
   const std::size_t columns = columnPixel_.size();
   const std::size_t bytes = 4 * columns;
@@ -234,27 +287,23 @@ void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std:
     return filtered[i].data();
   };
 
-  const std::uint32_t* previous = nullptr;
-  const Tap* previousTap = nullptr;
-  for (int y = 0; y < outputHeight_; ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(output + std::intptr_t(y) * outputPitch);
-    if (y < at.y || y >= at.y + at.height) {
-      std::memset(out, 0, std::size_t(outputWidth_) * 4);
-      continue;
+  // Neighbouring rows of the same blend (most rows, enlarged three or more times) are
+  // written together.
+  for (int y = 0; y < at.height;) {
+    const Tap& row = rows_[std::size_t(y)];
+    int count = 1;
+    for (; y + count < at.height; ++count) {
+      const Tap& next = rows_[std::size_t(y + count)];
+      if (next.first != row.first || next.second != row.second || next.weight != row.weight) break;
     }
-    std::fill(out, out + at.x, 0u);
-    std::fill(out + at.x + at.width, out + outputWidth_, 0u);
-    std::uint32_t* into = out + at.x;
-    const Tap& row = rows_[std::size_t(y - at.y)];
-    if (previousTap != nullptr && previousTap->first == row.first && previousTap->second == row.second &&
-        previousTap->weight == row.weight) {
-      std::memcpy(into, previous, std::size_t(at.width) * 4);  // the same blend as the row above
+    const OutputRows out{output + std::intptr_t(at.y + y) * outputPitch + 4 * std::intptr_t(at.x),
+                         outputPitch, count};
+    if (row.weight == 0) {
+      Round(vectors, filteredAcross(row.first), bytes, out);  // one frame row, filtered across alone
     } else {
-      Down(vectors, filteredAcross(row.first), filteredAcross(row.second), row.weight, bytes,
-           reinterpret_cast<std::uint8_t*>(into));
+      Down(vectors, filteredAcross(row.first), filteredAcross(row.second), row.weight, bytes, out);
     }
-    previous = into;
-    previousTap = &row;
+    y += count;
   }
 }
 

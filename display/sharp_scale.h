@@ -33,6 +33,9 @@ class SharpScaler {
   // Pixels are 0x00RRGGBB, pitches in bytes; the top byte of the output is 0.
   void Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
              std::int32_t outputPitch, Vectors vectors = Widest()) const;
+  // The same inside Placement() only, for an output that keeps its black bars from before.
+  void ScaleInside(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                   std::int32_t outputPitch, Vectors vectors = Widest()) const;
 
  public:
   // One output column or row: the two frame pixels it blends and the second one's weight
@@ -44,11 +47,12 @@ class SharpScaler {
   };
   // Two neighbouring output columns (the first one's index even) for the AVX2 form: its
   // first frame pixel, how many pixels further on the second column's pair starts, and
-  // the two columns' weights, each (left | right << 16).
+  // the weights as one multiply-add takes them: each column's (left | right << 16) four
+  // times, the first column's first.
   struct ColumnPair {
     std::int32_t pixel;
     std::int32_t step;
-    std::int32_t weights[2];
+    std::int32_t weights[8];
   };
 
  private:

@@ -13,9 +13,7 @@ __m256i PairAvx2(const std::uint8_t* row, const SharpScaler::ColumnPair& pair, c
       _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * std::size_t(pair.pixel))));
   const __m256i words = _mm256_shuffle_epi8(
       bytes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles + 32 * pair.step)));
-  const __m256i weights = _mm256_permutevar8x32_epi32(
-      _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair.weights))),
-      _mm256_setr_epi32(0, 0, 0, 0, 1, 1, 1, 1));
+  const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pair.weights));
   return _mm256_sub_epi32(_mm256_madd_epi16(words, weights), _mm256_set1_epi32(Offset));
 }
 
@@ -25,6 +23,11 @@ __m256i DownWords(__m256i upper, __m256i lower, __m256i weights, __m256i roundin
   const __m256i high = _mm256_srli_epi32(
       _mm256_add_epi32(_mm256_madd_epi16(_mm256_unpackhi_epi16(upper, lower), weights), rounding), 16);
   return _mm256_packs_epi32(low, high);
+}
+
+void StoreRows(const OutputRows& out, std::size_t byte, __m256i bytes) {
+  for (int r = 0; r < out.count; ++r)
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out.Row(r) + byte), bytes);
 }
 
 }  // namespace
@@ -44,7 +47,7 @@ void AcrossAvx2(const std::uint8_t* row, const std::int32_t* pixel, const std::i
 }
 
 void DownAvx2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
-              std::uint8_t* out) {
+              OutputRows out) {
   const __m256i weights = _mm256_set1_epi32((256 - wy) | wy << 16);
   const __m256i rounding = _mm256_set1_epi32(DownRounding);
   std::size_t i = 0;
@@ -53,11 +56,23 @@ void DownAvx2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
     const auto* l = reinterpret_cast<const __m256i*>(lower + i);
     const __m256i first = DownWords(_mm256_loadu_si256(u), _mm256_loadu_si256(l), weights, rounding);
     const __m256i second = DownWords(_mm256_loadu_si256(u + 1), _mm256_loadu_si256(l + 1), weights, rounding);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i),
-                        _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+    StoreRows(out, i, _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
   }
   _mm256_zeroupper();  // as above
-  DownSse2(upper + i, lower + i, wy, bytes - i, out + i);
+  DownSse2(upper + i, lower + i, wy, bytes - i, out.From(i));
+}
+
+void RoundAvx2(const std::int16_t* across, std::size_t bytes, OutputRows out) {
+  const __m256i back = _mm256_set1_epi16(std::int16_t(RoundBack));
+  std::size_t i = 0;
+  for (; i + 32 <= bytes; i += 32) {
+    const auto* a = reinterpret_cast<const __m256i*>(across + i);
+    const __m256i first = _mm256_srli_epi16(_mm256_add_epi16(_mm256_loadu_si256(a), back), 8);
+    const __m256i second = _mm256_srli_epi16(_mm256_add_epi16(_mm256_loadu_si256(a + 1), back), 8);
+    StoreRows(out, i, _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+  }
+  _mm256_zeroupper();  // as above
+  RoundSse2(across + i, bytes - i, out.From(i));
 }
 
 }  // namespace display::sharp_filter

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "flightdesk/account_edit.h"
+#include "platform/files/pending_file.h"
 #include "platform/files/wide_text.h"
 
 namespace {
@@ -153,6 +154,7 @@ void replaceFileAtomically(const std::string& path, const std::string& text) {
   checkReplaceable(path);
   std::string temporary;
   const HANDLE handle = createTemporary(path, temporary);
+  const files::RemovedOnSignal listed(temporary);
   const std::wstring wideTemporary = files::Widened(temporary);
   try {
     writeAll(handle, text, temporary);

@@ -39,8 +39,11 @@ struct RowReach {
   int end[BlobCount];
   int count = 0;
 
-  // Whether blob b has nothing but 0 for columns [x, x + width).
-  bool Misses(int b, int x, int width) const { return end[b] <= x || first[b] >= x + width; }
+  // Whether blob b has nothing but 0 for columns [x, x + width). Always inlined, so that the
+  // AVX2 form's object holds no copy of its own (display/instruction_sets.h).
+  [[gnu::always_inline]] bool Misses(int b, int x, int width) const {
+    return end[b] <= x || first[b] >= x + width;
+  }
 };
 RowReach BlobsReaching(const QuotientTable& table, int y, const int rows[BlobCount]);
 

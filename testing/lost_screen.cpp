@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -35,6 +36,8 @@ LostScreen LoseTheScreenUnder(const Command& command, const std::string& title, 
 
 std::string ProblemsLosingTheScreen(const Command& command, const std::string& title, int runs) {
   const std::string program = command.path.substr(command.path.rfind('/') + 1);
+  if (const char* fewer = std::getenv("LOST_SCREEN_RUNS"); fewer != nullptr && std::atoi(fewer) > 0)
+    runs = std::min(runs, std::atoi(fewer));
   std::string problems;
   for (int run = 0; run < runs; ++run) {
     const LostScreen lost =

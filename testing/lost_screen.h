@@ -27,6 +27,9 @@ LostScreen LoseTheScreenUnder(const Command& command, const std::string& title, 
 // Loses the screen under the program `runs` times, at moments from 0 to 1 s into its frames,
 // by SIGKILL and SIGTERM in turn. Empty when every run ended with status 1 and exactly the
 // one line "<program>: lost the connection to the screen (DISPLAY=...)"; else what went wrong.
+// LOST_SCREEN_RUNS=N runs at most N: the sanitizer build's preset asks for 2, a kill and a
+// shutdown, which show all that the sanitizers can find there; the many moments are the
+// release build's check.
 std::string ProblemsLosingTheScreen(const Command& command, const std::string& title, int runs);
 
 }  // namespace test

@@ -88,17 +88,23 @@ std::optional<Screenshot> ParseXwd(const std::string& data) {
   return shot;
 }
 
-}  // namespace
+// Whether the X server that DISPLAY names answers.
+bool ScreenAnswers() { return Shell("xdotool getdisplaygeometry 2>/dev/null").has_value(); }
 
-std::string WhyNoScreen() {
-  const char* display = std::getenv("DISPLAY");
-  if (display == nullptr || *display == '\0')
-    return "DISPLAY is not set: these tests need an X server; run them through `make test`, which starts "
-           "Xvfb";
-  if (!Shell("xdotool getdisplaygeometry 2>/dev/null"))
-    return std::string("no X server answers on DISPLAY=") + display;
-  return "";
+std::optional<std::string> Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? std::optional<std::string>(value) : std::nullopt;
 }
+
+void Restore(const char* name, const std::optional<std::string>& value) {
+  if (value) {
+    setenv(name, value->c_str(), 1);
+  } else {
+    unsetenv(name);
+  }
+}
+
+}  // namespace
 
 std::optional<std::pair<int, int>> ScreenSize() {
   std::istringstream geometry(Shell("xdotool getdisplaygeometry 2>/dev/null").value_or(""));
@@ -157,17 +163,16 @@ std::string WindowedProgram::Errors() const {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-PrivateScreen::PrivateScreen(int width, int height) {
-  if (const char* previous = std::getenv("DISPLAY")) {
-    hadDisplay_ = true;
-    previous_ = previous;
-  }
+PrivateScreen::PrivateScreen(int width, int height)
+    : previousDisplay_(Variable("DISPLAY")), previousWayland_(Variable("WAYLAND_DISPLAY")) {
+  unsetenv("WAYLAND_DISPLAY");
   // A server that gave its number but does not answer is replaced.
   for (int attempt = 0; attempt < 3; ++attempt) {
-    if (Start(width, height) && WhyNoScreen().empty()) return;
+    if (Start(width, height) && ScreenAnswers()) return;
     Kill(SIGKILL);
     display_.clear();
   }
+  unsetenv("DISPLAY");  // never the screen the test was started from
 }
 
 bool PrivateScreen::Start(int width, int height) {
@@ -204,15 +209,19 @@ void PrivateScreen::Kill(int signal) {
   kill(pid_, signal);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
+  // A server killed outright leaves its lock file and socket behind, and two servers
+  // starting at once could both take such a stale number.
+  if (signal == SIGKILL && !display_.empty()) {
+    const std::string number = display_.substr(1);
+    std::remove(("/tmp/.X" + number + "-lock").c_str());
+    std::remove(("/tmp/.X11-unix/X" + number).c_str());
+  }
 }
 
 PrivateScreen::~PrivateScreen() {
   Kill(SIGTERM);
-  if (hadDisplay_) {
-    setenv("DISPLAY", previous_.c_str(), 1);
-  } else {
-    unsetenv("DISPLAY");
-  }
+  Restore("DISPLAY", previousDisplay_);
+  Restore("WAYLAND_DISPLAY", previousWayland_);
 }
 
 std::optional<Screenshot> TakeScreenshot(const std::string& windowId) {

@@ -1,6 +1,7 @@
-// Running a program for real in a window on the X server that DISPLAY names, and driving
-// it as a person would: find its window, take a screenshot, press a key, wait for it to end.
-// Uses xdotool and xwd.
+// Running a program for real in a window on an X server of the test's own, and driving it
+// as a person would: find its window, take a screenshot, press a key, wait for it to end.
+// Uses Xvfb, xdotool and xwd. A test never uses the screen it was started from: the
+// person's desktop.
 #pragma once
 
 #include <sys/types.h>
@@ -13,9 +14,6 @@
 #include "testing/child_process.h"
 
 namespace test {
-
-// Empty when DISPLAY names an X server that answers; otherwise why these tests cannot run.
-std::string WhyNoScreen();
 
 struct Screenshot {
   int width = 0;
@@ -50,9 +48,10 @@ class WindowedProgram {
   std::string errorFile_;
 };
 
-// An X server of its own with one screen of the given size, for a test that needs a screen
-// like a user's, or one it can take away: Xvfb, named in this process's DISPLAY (and so for
-// every program it starts) while the object lives.
+// An X server of its own with one screen of the given size, for every test that runs a
+// program in a window: Xvfb, named in this process's DISPLAY (and so for every program it
+// starts) while the object lives, with WAYLAND_DISPLAY unset, so that nothing reaches the
+// desktop the test was started from. Also a screen the test can take away.
 class PrivateScreen {
  public:
   PrivateScreen(int width, int height);
@@ -69,9 +68,10 @@ class PrivateScreen {
   bool Start(int width, int height);
 
   pid_t pid_ = -1;
-  std::string display_;   // ":N"
-  std::string previous_;  // the DISPLAY it replaced
-  bool hadDisplay_ = false;
+  std::string display_;  // ":N"
+  // The variables it replaced, to put back.
+  std::optional<std::string> previousDisplay_;
+  std::optional<std::string> previousWayland_;
 };
 
 std::optional<Screenshot> TakeScreenshot(const std::string& windowId);

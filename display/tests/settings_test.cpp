@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -112,10 +112,14 @@ std::set<std::string> SettingsNamedIn(const std::filesystem::path& file) {
   text << in.rdbuf();
   const std::string content = text.str();
   std::set<std::string> names;
-  const std::regex name("VORNGFX_[A-Z_]+");
-  for (auto it = std::sregex_iterator(content.begin(), content.end(), name); it != std::sregex_iterator();
-       ++it)
-    names.insert(it->str());
+  const std::string prefix = "VORNGFX_";
+  for (std::size_t at = content.find(prefix); at != std::string::npos; at = content.find(prefix, at + 1)) {
+    std::size_t end = at + prefix.size();
+    while (end < content.size() &&
+           (std::isupper(static_cast<unsigned char>(content[end])) || content[end] == '_'))
+      ++end;
+    names.insert(content.substr(at, end - at));
+  }
   return names;
 }
 

@@ -1,7 +1,8 @@
 // Sharp scaling of a frame onto a larger or smaller output: where it lands, whole
 // multiples as plain pixel copies, the linear step on a hand-worked case, crispness that
-// plain linear filtering would not give, black bars written over whatever was there, and
-// every instruction set against the plain rule at odd sizes.
+// plain linear filtering would not give, black bars written over whatever was there,
+// scaling inside the bars alone, and every instruction set against the plain rule at odd
+// and screen sizes.
 #include "display/sharp_scale.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -149,17 +151,40 @@ TEST(SharpScale, BarsAreBlackAndTheTopByteIsCleared) {
   }
 }
 
+TEST(SharpScale, ScalingInsideLeavesTheBarsAndWritesWhatAWholeScaleWrites) {
+  Picture frame(37, 23);
+  std::mt19937 random(3);
+  for (std::uint32_t& pixel : frame.pixels) pixel = std::uint32_t(random());
+  for (const auto& [width, height] : {std::pair{101, 40}, std::pair{60, 59}}) {  // bars at the sides, above
+    const Picture whole = Scaled(frame, width, height, 1);
+    Picture inside(width, height, 1, 0xABABABAB);
+    display::SharpScaler scaler(frame.width, frame.height, width, height);
+    scaler.ScaleInside(frame.Bits(), frame.pitch * 4, inside.Bits(), inside.pitch * 4);
+    const display::ScreenRect at = scaler.Placement();
+    int wrong = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        const bool within = x >= at.x && x < at.x + at.width && y >= at.y && y < at.y + at.height;
+        const std::uint32_t pixel = inside.pixels[std::size_t(y) * inside.pitch + x];
+        wrong += pixel != (within ? whole.pixels[std::size_t(y) * whole.pitch + x] : 0xABABABABu);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << width << "x" << height;
+  }
+}
+
 TEST(SharpScale, EveryInstructionSetFollowsThePlainRuleAtOddSizes) {
   const struct {
     int frameWidth, frameHeight, outputWidth, outputHeight;
   } cases[] = {
       {800, 600, 1024, 768},  // the common full screen: 1.28 times
-      {800, 600, 1023, 767}, {37, 23, 101, 59},
-      {17, 29, 53, 97},      {1, 1, 7, 5},
-      {1, 3, 9, 8},          {2, 2, 9, 9},
-      {50, 40, 21, 33},      /* reduced: steps of 2 and 3 columns */ {50, 40, 31, 25},
-      {13, 7, 39, 22},       {5, 3, 17, 11},
-      {640, 480, 1366, 768},
+      {800, 600, 1023, 767},  {37, 23, 101, 59},
+      {17, 29, 53, 97},       {1, 1, 7, 5},
+      {1, 3, 9, 8},           {2, 2, 9, 9},
+      {50, 40, 21, 33},       /* reduced: steps of 2 and 3 columns */ {50, 40, 31, 25},
+      {13, 7, 39, 22},        {5, 3, 17, 11},
+      {640, 480, 1366, 768},  /* full HD and 4K screens */ {800, 600, 1920, 1080},
+      {800, 600, 3840, 2160},
   };
   using Vectors = display::SharpScaler::Vectors;
   std::vector<Vectors> sets = {Vectors::None};

@@ -11,8 +11,8 @@
 namespace {
 
 TEST(WindowManager, RunsOnlyWhileOneAnnouncesItself) {
-  const std::string why = test::WhyNoScreen();
-  ASSERT_TRUE(why.empty()) << why;
+  test::PrivateScreen screen(1024, 768);
+  ASSERT_TRUE(screen.Started()) << "Xvfb did not start";
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
   SDL_Window* window = SDL_CreateWindow("window manager test", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);

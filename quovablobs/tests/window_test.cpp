@@ -1,5 +1,5 @@
-// The real program in a real window: started on the X server named by DISPLAY (make test
-// runs the tests under xvfb-run), looked at with xwd and driven with xdotool.
+// The real program in a real window: started on an X server of the test's own, looked at
+// with xwd and driven with xdotool.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +11,8 @@
 namespace {
 
 TEST(RealWindow, ShowsBlueBlobsFullScreenAndEndsOnEscape) {
-  const std::string why = test::WhyNoScreen();
-  ASSERT_TRUE(why.empty()) << why;
+  test::PrivateScreen ownScreen(1024, 768);
+  ASSERT_TRUE(ownScreen.Started()) << "Xvfb did not start";
   test::WindowedProgram program({QUOVABLOBS_PATH, {}, {{"VORNGFX_WINDOWED", test::Unset}}});
   const std::string window = program.WaitForWindow("Simple Window \\.\\.\\.ayta", 20);
   ASSERT_FALSE(window.empty()) << "no window titled \"Simple Window ...ayta\" appeared; the program said: "

@@ -30,12 +30,14 @@ struct Lanes {
   static constexpr int Pixels = 8;
   static V Load(const std::uint32_t* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
   static void Store(std::uint32_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), v); }
-  static V Words(std::uint16_t w) { return _mm256_set1_epi16(std::int16_t(w)); }
+  // A multiplier M, and (x * M) >> 16 for each word x: the high half of the product.
+  using Multiplier = V;
+  static Multiplier MultiplierOf(std::uint16_t m) { return _mm256_set1_epi16(std::int16_t(m)); }
   static V Pixel(std::uint32_t p) { return _mm256_set1_epi32(std::int32_t(p)); }
   static V WidenLow(V v) { return _mm256_unpacklo_epi8(v, _mm256_setzero_si256()); }
   static V WidenHigh(V v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
   static V Narrow(V low, V high) { return _mm256_packus_epi16(low, high); }
-  static V MulHighWords(V x, V y) { return _mm256_mulhi_epu16(x, y); }
+  static V MulHigh(V x, Multiplier m) { return _mm256_mulhi_epu16(x, m); }
   static V MaxBytes(V x, V y) { return _mm256_max_epu8(x, y); }
   static V MinBytes(V x, V y) { return _mm256_min_epu8(x, y); }
   static V EqualBytes(V x, V y) { return _mm256_cmpeq_epi8(x, y); }
@@ -50,12 +52,14 @@ struct Lanes {
   static constexpr int Pixels = 4;
   static V Load(const std::uint32_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
   static void Store(std::uint32_t* p, V v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
-  static V Words(std::uint16_t w) { return _mm_set1_epi16(std::int16_t(w)); }
+  // A multiplier M, and (x * M) >> 16 for each word x: the high half of the product.
+  using Multiplier = V;
+  static Multiplier MultiplierOf(std::uint16_t m) { return _mm_set1_epi16(std::int16_t(m)); }
   static V Pixel(std::uint32_t p) { return _mm_set1_epi32(std::int32_t(p)); }
   static V WidenLow(V v) { return _mm_unpacklo_epi8(v, _mm_setzero_si128()); }
   static V WidenHigh(V v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
   static V Narrow(V low, V high) { return _mm_packus_epi16(low, high); }
-  static V MulHighWords(V x, V y) { return _mm_mulhi_epu16(x, y); }
+  static V MulHigh(V x, Multiplier m) { return _mm_mulhi_epu16(x, m); }
   static V MaxBytes(V x, V y) { return _mm_max_epu8(x, y); }
   static V MinBytes(V x, V y) { return _mm_min_epu8(x, y); }
   static V EqualBytes(V x, V y) { return _mm_cmpeq_epi8(x, y); }
@@ -70,15 +74,23 @@ struct Lanes {
   static constexpr int Pixels = 4;
   static V Load(const std::uint32_t* p) { return wasm_v128_load(p); }
   static void Store(std::uint32_t* p, V v) { wasm_v128_store(p, v); }
-  static V Words(std::uint16_t w) { return wasm_i16x8_splat(std::int16_t(w)); }
+  // A multiplier M, and (x * M) >> 16 for each word x, a byte widened. With no unsigned
+  // multiply-high, M = 256 * high + low and (x * M) >> 16 = (x * high + ((x * low) >> 8)) >> 8,
+  // every step within 16 bits: two low-half multiplies, cheaper than widening ones.
+  struct Multiplier {
+    V high;
+    V low;
+  };
+  static Multiplier MultiplierOf(std::uint16_t m) {
+    return {wasm_i16x8_splat(std::int16_t(m >> 8)), wasm_i16x8_splat(std::int16_t(m & 0xFF))};
+  }
   static V Pixel(std::uint32_t p) { return wasm_i32x4_splat(std::int32_t(p)); }
   static V WidenLow(V v) { return wasm_u16x8_extend_low_u8x16(v); }
   static V WidenHigh(V v) { return wasm_u16x8_extend_high_u8x16(v); }
   static V Narrow(V low, V high) { return wasm_u8x16_narrow_i16x8(low, high); }
-  // The high halves of the 32-bit products.
-  static V MulHighWords(V x, V y) {
-    return wasm_i16x8_shuffle(wasm_u32x4_extmul_low_u16x8(x, y), wasm_u32x4_extmul_high_u16x8(x, y), 1, 3, 5,
-                              7, 9, 11, 13, 15);
+  static V MulHigh(V x, Multiplier m) {
+    const V carried = wasm_u16x8_shr(wasm_i16x8_mul(x, m.low), 8);
+    return wasm_u16x8_shr(wasm_i16x8_add(wasm_i16x8_mul(x, m.high), carried), 8);
   }
   static V MaxBytes(V x, V y) { return wasm_u8x16_max(x, y); }
   static V MinBytes(V x, V y) { return wasm_u8x16_min(x, y); }

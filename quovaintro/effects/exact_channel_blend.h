@@ -15,13 +15,13 @@ namespace {
 constexpr std::uint32_t ColourBytes = 0x00FFFFFF;
 
 int FadeToBlackExact(const std::uint32_t* a, std::uint32_t* out, int count, std::uint16_t multiplier) {
-  const Lanes::V m = Lanes::Words(multiplier);
+  const Lanes::Multiplier m = Lanes::MultiplierOf(multiplier);
   const Lanes::V colour = Lanes::Pixel(ColourBytes);
   int i = 0;
   for (; i + Lanes::Pixels <= count; i += Lanes::Pixels) {
     const Lanes::V x = Lanes::And(Lanes::Load(a + i), colour);
-    Lanes::Store(out + i, Lanes::Narrow(Lanes::MulHighWords(Lanes::WidenLow(x), m),
-                                        Lanes::MulHighWords(Lanes::WidenHigh(x), m)));
+    Lanes::Store(out + i, Lanes::Narrow(Lanes::MulHigh(Lanes::WidenLow(x), m),
+                                        Lanes::MulHigh(Lanes::WidenHigh(x), m)));
   }
   return i;
 }
@@ -32,7 +32,7 @@ int FadeToBlackExact(const std::uint32_t* a, std::uint32_t* out, int count, std:
 // and b, so byte arithmetic, which wraps, gives it exactly.
 int PulseExact(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
                std::uint16_t multiplier) {
-  const Lanes::V m = Lanes::Words(multiplier);
+  const Lanes::Multiplier m = Lanes::MultiplierOf(multiplier);
   const Lanes::V colour = Lanes::Pixel(ColourBytes);
   int i = 0;
   for (; i + Lanes::Pixels <= count; i += Lanes::Pixels) {
@@ -40,8 +40,8 @@ int PulseExact(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* ou
     const Lanes::V y = Lanes::Load(b + i);
     const Lanes::V low = Lanes::MinBytes(x, y);
     const Lanes::V difference = Lanes::SubBytes(Lanes::MaxBytes(x, y), low);
-    const Lanes::V step = Lanes::Narrow(Lanes::MulHighWords(Lanes::WidenLow(difference), m),
-                                        Lanes::MulHighWords(Lanes::WidenHigh(difference), m));
+    const Lanes::V step = Lanes::Narrow(Lanes::MulHigh(Lanes::WidenLow(difference), m),
+                                        Lanes::MulHigh(Lanes::WidenHigh(difference), m));
     // All ones where a <= b (where a == b the step is 0 either way): (s ^ down) - down is -s
     // there and s elsewhere.
     const Lanes::V down = Lanes::EqualBytes(low, x);

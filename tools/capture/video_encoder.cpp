@@ -19,6 +19,7 @@ extern "C" {
 #include "tools/capture/ordered_worker.h"
 #include "tools/capture/video_sound.h"
 #include "tools/capture/worker_pool.h"
+#include "tools/capture/x264_limits.h"
 
 namespace capture {
 
@@ -27,12 +28,17 @@ namespace {
 // Sound frames per encoder frame for an encoder that takes any number.
 constexpr int AnySoundFrameSize = 4096;
 
-// Threads that scale and convert frames: a frame takes them several times as long as the
-// encoder needs for one at its fast presets, and they wait, using no processor, while the
-// encoder is the slower.
-int ConversionThreads() {
+// Threads that scale and convert frames: a frame takes one of them several times as long
+// as x264's fastest presets need for it, and they wait, using no processor, while the
+// encoder is the slower. A third of the cores, up to 6, and no more than keep their scaled
+// frames (one each, when the video is not at the drawn size) within ScratchBytes.
+constexpr std::int64_t ScratchBytes = 128 << 20;
+int ConversionThreads(const VideoFormat& format) {
   const int cores = int(std::thread::hardware_concurrency());
-  return std::clamp(cores / 4, 1, 4);
+  const bool scaled = format.width != format.drawnWidth || format.height != format.drawnHeight;
+  const std::int64_t scratch = scaled ? std::int64_t(format.width) * format.height * 4 : 0;
+  const int fitting = scratch > 0 ? int(std::min<std::int64_t>(6, ScratchBytes / scratch)) : 6;
+  return std::clamp(std::min(cores / 3, fitting), 1, 6);
 }
 
 // Frames on their way: one being copied in, one with the encoder, and one more for each
@@ -141,6 +147,10 @@ struct VideoEncoder::Files {
     if (codec == VideoCodec::h264) {
       av_dict_set(&options, "crf", std::to_string(format.crf).c_str(), 0);
       av_dict_set(&options, "preset", format.preset.c_str(), 0);
+      const X264Limits limits = X264LimitsFor(format.width, format.height, format.preset);
+      if (limits.threads > 0) c->thread_count = limits.threads;
+      if (limits.lookahead >= 0)
+        av_dict_set(&options, "x264-params", ("rc-lookahead=" + std::to_string(limits.lookahead)).c_str(), 0);
     } else if (codec == VideoCodec::vp9) {
       // Constant quality, about what CRF 18 gives in H.264, at libvpx's speed for files
       // rather than its slowest, with rows coded in parallel.
@@ -158,7 +168,7 @@ struct VideoEncoder::Files {
   }
 
   void StartConversions() {
-    const int threads = ConversionThreads();
+    const int threads = ConversionThreads(format);
     slots = std::make_unique<FrameSlots>(FramesInFlight(threads), format.drawnWidth, format.drawnHeight,
                                          format.width, format.height, video.codec->pix_fmt);
     for (int thread = 0; thread < threads; ++thread) {

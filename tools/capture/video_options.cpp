@@ -60,7 +60,7 @@ std::string CheckWritable(std::string* output) {
 
 std::string PresetNames() {
   std::string names;
-  for (const char* name : H264Presets) names += std::string(names.empty() ? "" : ", ") + name;
+  for (const H264Preset& preset : H264Presets) names += std::string(names.empty() ? "" : ", ") + preset.name;
   return names;
 }
 
@@ -102,7 +102,8 @@ std::string ReadVideoOptions(const std::vector<std::string>& arguments, const st
     } else if (argument == "--size") {
       size = value;
     } else if (argument == "--preset") {
-      if (std::find(std::begin(H264Presets), std::end(H264Presets), value) == std::end(H264Presets))
+      if (std::none_of(std::begin(H264Presets), std::end(H264Presets),
+                       [&](const H264Preset& preset) { return value == preset.name; }))
         return "--preset: \"" + value + "\" is none of x264's presets, " + PresetNames();
       options->preset = value;
       h264Setting = argument;

@@ -30,9 +30,14 @@ constexpr int MaxFps = 1000;  // the clock counts milliseconds: more would repea
 constexpr double MaxSeconds = 24 * 60 * 60;
 constexpr int MinSide = 16;
 constexpr int MaxSide = 8192;
-// x264's presets, fastest first.
-constexpr const char* H264Presets[] = {"ultrafast", "superfast", "veryfast", "faster",   "fast",
-                                       "medium",    "slow",      "slower",   "veryslow", "placebo"};
+// x264's presets, fastest first, with the look-ahead each sets (frames).
+struct H264Preset {
+  const char* name;
+  int lookahead;
+};
+constexpr H264Preset H264Presets[] = {{"ultrafast", 0}, {"superfast", 0}, {"veryfast", 10}, {"faster", 20},
+                                      {"fast", 30},     {"medium", 40},   {"slow", 50},     {"slower", 60},
+                                      {"veryslow", 60}, {"placebo", 60}};
 constexpr int MaxCrf = 51;
 
 // One whole pass: the intro through the end of its first scroller pass (tick 2100), and

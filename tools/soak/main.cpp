@@ -1,7 +1,7 @@
 // soak: runs a demo for a long time and checks that its resident memory stays flat.
 //   soak intro --frames N [--data DIR]   headless, one frame per tick from tick 0
 //   soak blobs --frames N                headless, FrameCount 0 to N - 1
-//   soak live PROGRAM --seconds S [--data DIR]   for real on the X server DISPLAY names
+//   soak live PROGRAM --seconds S [--data DIR]   for real, on an X server of its own (Xvfb)
 // Memory is read after the first thousand frames (live: after a sixth of the time) and at
 // the end; the run fails when it grew by more than MaxGrowthPercent.
 #include <unistd.h>
@@ -63,6 +63,11 @@ int Live(const std::string& program, double seconds, const std::string& folder) 
   // quarantine of up to 256 MiB, which would count as resident.
   const char* sanitizer = std::getenv("ASAN_OPTIONS");
   const std::string asan = std::string(sanitizer ? sanitizer : "") + ":quarantine_size_mb=0";
+  const test::PrivateScreen screen(1024, 768);
+  if (!screen.Started()) {
+    std::fprintf(stderr, "soak: cannot start Xvfb\n");
+    return 1;
+  }
   test::WindowedProgram running(
       {program, {}, {{"SDL_AUDIODRIVER", "dummy"}, {"ASAN_OPTIONS", asan}}, folder});
   const std::string window = running.WaitForWindow(title, 30);

@@ -3,6 +3,8 @@
 gives the native capture tool's hashes, and played live they draw, sound and stop on Escape.
 
 Usage: page_test.py --pages BUILD_WEB --capture CAPTURE_TOOL --data INTRO_DATA [--screenshots DIR]
+       [--native DIR]     (the native hashes as `scripts/compare-frames --keep DIR` kept them,
+                           instead of capturing them again)
        [--skip-missing]   (exit 77, "skipped", when the pages or chromium are not there)"""
 
 import argparse
@@ -67,8 +69,23 @@ def start_server(folder):
     raise RuntimeError("the page server did not start")
 
 
-def native_hashes(*arguments):
-    return subprocess.run([options.capture, *arguments], check=True, capture_output=True,
+def listed_numbers(numbers):
+    """The numbers of a capture list such as 0..300,100000, in order."""
+    listed = []
+    for part in numbers.split(","):
+        first, _, last = part.partition("..")
+        listed.extend(range(int(first), int(last or first) + 1))
+    return listed
+
+
+def native_hashes(demo, numbers):
+    """The native capture tool's lines for those frames of `demo` (intro or blobs)."""
+    if options.native:
+        with open(os.path.join(options.native, demo + ".txt")) as kept:
+            lines = {line.split()[0]: line for line in kept.read().splitlines()}
+        return [lines.get(str(number), f"{number} not kept") for number in listed_numbers(numbers)]
+    arguments = ["intro", "--data", options.data, "--ticks"] if demo == "intro" else ["blobs", "--frames"]
+    return subprocess.run([options.capture, *arguments, numbers], check=True, capture_output=True,
                           text=True).stdout.splitlines()
 
 
@@ -89,7 +106,7 @@ class CaptureTest(unittest.TestCase):
     def test_intro_ticks_match_the_native_frames(self):
         lines, error = page_captures("quovaintro.html", "0..2100")
         self.assertIsNone(error)
-        expected = native_hashes("intro", "--data", options.data, "--ticks", "0..2100")
+        expected = native_hashes("intro", "0..2100")
         self.assertEqual(len(expected), 2101)
         differing = [f"{a} != {b}" for a, b in zip(lines, expected) if a != b]
         self.assertEqual(differing, [])
@@ -98,7 +115,7 @@ class CaptureTest(unittest.TestCase):
     def test_blob_frames_match_the_native_frames(self):
         lines, error = page_captures("quovablobs.html", "0..300,100000")
         self.assertIsNone(error)
-        self.assertEqual(lines, native_hashes("blobs", "--frames", "0..300,100000"))
+        self.assertEqual(lines, native_hashes("blobs", "0..300,100000"))
 
     def test_a_list_that_does_not_parse_is_reported_in_the_page(self):
         for page, numbers in (("quovaintro.html", "20..10"), ("quovablobs.html", "1,x")):
@@ -223,6 +240,7 @@ def main():
     parser.add_argument("--capture", required=True)
     parser.add_argument("--data", required=True)
     parser.add_argument("--screenshots")
+    parser.add_argument("--native")
     parser.add_argument("--skip-missing", action="store_true")
     options, rest = parser.parse_known_args()
     options.data = os.path.abspath(options.data)

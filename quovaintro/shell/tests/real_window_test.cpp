@@ -1,5 +1,5 @@
-// The intro run for real: a window on the X server, sound through SDL's disk driver,
-// Escape to end it.
+// The intro run for real: a window on an X server of each test's own, sound through SDL's
+// disk driver, Escape to end it.
 #include "testing/real_window.h"
 
 #include <gtest/gtest.h>
@@ -23,10 +23,7 @@ namespace fs = std::filesystem;
 
 class IntroForReal : public ::testing::Test {
  protected:
-  void SetUp() override {
-    const std::string why = test::WhyNoScreen();
-    ASSERT_TRUE(why.empty()) << why;
-  }
+  void SetUp() override { ASSERT_TRUE(screen.Started()) << "Xvfb did not start"; }
 
   // The shipped data, less the files named.
   void CopyData(const std::vector<std::string>& leaveOut = {}) {
@@ -42,6 +39,7 @@ class IntroForReal : public ::testing::Test {
     return {INTRO_PATH, {}, environment, folder.Root()};
   }
 
+  test::PrivateScreen screen{1024, 768};
   test::TemporaryFolder folder;
 };
 
@@ -139,8 +137,8 @@ TEST_F(IntroForReal, WithoutItsSongOrASoundDeviceRunsSilentAndClosesCleanly) {
 // The default on the most common monitor: the frame fills the height, 1440 x 1080 in the
 // middle, black bars left and right, and shows the picture scaled up.
 TEST_F(IntroForReal, FullScreenOnA1080pMonitorCovers1440x1080) {
-  test::PrivateScreen screen(1920, 1080);
-  ASSERT_TRUE(screen.Started()) << "Xvfb did not start";
+  test::PrivateScreen monitor(1920, 1080);
+  ASSERT_TRUE(monitor.Started()) << "Xvfb did not start";
   CopyData();
   test::WindowedProgram intro(Intro({{"SDL_AUDIODRIVER", "dummy"}}));
   const std::string window = intro.WaitForWindow("Zefa/KRB", 10);

@@ -220,7 +220,8 @@ TEST_F(Video, PresetAndCrfReachTheEncoder) {
       EXPECT_NE(bytes.find(setting), std::string::npos) << c.options << ": " << setting;
   }
   const std::string help = Capture("--help").out;
-  for (const char* preset : capture::H264Presets) EXPECT_NE(help.find(preset), std::string::npos) << preset;
+  for (const auto& preset : capture::H264Presets)
+    EXPECT_NE(help.find(preset.name), std::string::npos) << preset.name;
 }
 
 TEST_F(Video, BadArgumentsSayWhatIsWrongInOneLineAndWriteNothing) {
