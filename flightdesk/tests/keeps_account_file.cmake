@@ -7,7 +7,10 @@ set(users_own "# the user's own accounts\n")
 file(WRITE ${accounts} ${users_own})
 
 function(configure)
-  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G Ninja
+  # The smallest build that places the account file: no tests, benchmarks or video, whose
+  # libraries a machine that builds for another system need not have.
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE} -B ${WORK} -G Ninja -DBUILD_TESTING=OFF
+                          -DQUOVA_VIDEO=OFF
                   RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE errors)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "configuring failed: ${errors}")
