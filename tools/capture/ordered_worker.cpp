@@ -17,7 +17,7 @@ OrderedWorker::~OrderedWorker() {
 
 void OrderedWorker::Post(std::function<void()> job) {
   std::unique_lock<std::mutex> lock(mutex_);
-  changed_.wait(lock, [this] { return waiting_.size() < maxWaiting_ || failure_; });
+  changed_.wait(lock, [this] { return (!failing_ && waiting_.size() < maxWaiting_) || failure_; });
   RethrowFailure();
   waiting_.push_back(std::move(job));
   changed_.notify_all();
@@ -35,6 +35,7 @@ void OrderedWorker::RethrowFailure() {
 
 void OrderedWorker::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
+  std::exception_ptr failure;
   while (true) {
     changed_.wait(lock, [this] { return !waiting_.empty() || stopping_; });
     if (stopping_) return;
@@ -42,7 +43,6 @@ void OrderedWorker::Run() {
     waiting_.pop_front();
     busy_ = true;
     lock.unlock();
-    std::exception_ptr failure;
     try {
       job();
     } catch (...) {
@@ -50,15 +50,21 @@ void OrderedWorker::Run() {
     }
     job = nullptr;  // what it holds goes before the next wait, not after it
     lock.lock();
+    if (failure) break;
     busy_ = false;
-    failure_ = failure;
     changed_.notify_all();
-    if (failure_) break;
   }
-  // Jobs that will never run give back what they hold now, outside the lock.
+  // Jobs that will never run give back what they hold, outside the lock, before anyone
+  // hears of the failure: the worker stays busy meanwhile, and Post waits.
+  failing_ = true;
   std::deque<std::function<void()>> dropped;
   dropped.swap(waiting_);
   lock.unlock();
+  dropped.clear();
+  lock.lock();
+  busy_ = false;
+  failure_ = failure;
+  changed_.notify_all();
 }
 
 }  // namespace capture

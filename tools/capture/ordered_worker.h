@@ -36,6 +36,7 @@ class OrderedWorker {
   std::deque<std::function<void()>> waiting_;
   bool busy_ = false;
   bool stopping_ = false;
+  bool failing_ = false;  // a job failed; the jobs left are being dropped
   std::exception_ptr failure_;
   std::thread thread_;  // last: starts once everything above is ready
 };
