@@ -13,7 +13,9 @@
 namespace display {
 namespace {
 
-constexpr int MaxPairStep = 2;  // two pixel pairs within 16 bytes
+// Within the 16 bytes of a group's half: the pixel offsets of its two columns' left pixels,
+// each at most 2 so that both pixel pairs lie within them.
+constexpr int MaxHalfOffset = 2;
 
 }  // namespace
 
@@ -40,28 +42,40 @@ SharpScaler::SharpScaler(int frameWidth, int frameHeight, int outputWidth, int o
       columnWeights_.push_back(byte < 3 ? leftWeight | rightWeight << 16 : 0);
     }
   }
-  // Within the 16 bytes from a pair's first pixel: the first column's pixel pair at 0, the
-  // second's at 4 * step; in the low and high half, each byte of the pair spread to the low
-  // byte of a word, the left pixel's next to the right one's, the top bytes left out.
-  for (int step = 0; step <= MaxPairStep; ++step) {
-    for (int half = 0; half < 2; ++half) {
-      for (int byte = 0; byte < 4; ++byte) {
-        for (int pixel = 0; pixel < 2; ++pixel) {
-          pairShuffles_.push_back(byte < 3 ? std::int8_t(4 * step * half + 4 * pixel + byte) : -1);
-          pairShuffles_.push_back(-1);  // zero
+  // Each group's half loads the 16 bytes from its first column's left pixel, or from 4
+  // pixels before the row's end where that would read past it. Its shuffle puts each
+  // column's byte pairs into words, the left pixel's byte low and the right one's high,
+  // the top bytes left out.
+  for (std::size_t g = 0; g < columnPixel_.size() / 8 * 2; ++g) {
+    ColumnGroup group{};
+    std::int8_t shuffle[32];
+    bool fits = frameWidth >= 4;
+    for (std::size_t half = 0; half < 2; ++half) {
+      const std::size_t c = sharp_filter::GroupColumn(g, half);
+      const int from = std::min(columnPixel_[c], frameWidth - 4);
+      group.pixel[half] = std::max(from, 0);
+      for (std::size_t column = 0; column < 2; ++column) {
+        const int offset = columnPixel_[c + column] - from;
+        fits = fits && offset <= MaxHalfOffset;
+        for (std::size_t byte = 0; byte < 4; ++byte) {
+          const std::size_t word = 8 * half + 4 * column + byte;
+          group.weights[word] = std::int16_t(columnWeights_[4 * (c + column) + byte] >> 16);
+          for (int pixel = 0; pixel < 2; ++pixel) {
+            shuffle[2 * word + std::size_t(pixel)] = byte < 3 ? std::int8_t(4 * (offset + pixel) + int(byte)) : -1;
+          }
         }
       }
     }
+    group.shuffle = -1;
+    if (fits) {
+      std::size_t at = 0;
+      while (at < groupShuffles_.size() && !std::equal(shuffle, shuffle + 32, groupShuffles_.begin() + std::ptrdiff_t(at)))
+        at += 32;
+      if (at == groupShuffles_.size()) groupShuffles_.insert(groupShuffles_.end(), shuffle, shuffle + 32);
+      group.shuffle = std::int32_t(at);
+    }
+    columnGroups_.push_back(group);
   }
-  for (std::size_t c = 0; c + 1 < columnPixel_.size(); c += 2) {
-    const int step = columnPixel_[c + 1] - columnPixel_[c];
-    if (step > MaxPairStep || columnPixel_[c] + 4 > frameWidth) break;
-    const std::int32_t first = columnWeights_[4 * c];
-    const std::int32_t second = columnWeights_[4 * c + 4];
-    columnPairs_.push_back(
-        {columnPixel_[c], step, {first, first, first, first, second, second, second, second}});
-  }
-  pairedColumns_ = columnPairs_.size() / 2 * 4;
 }
 
 // Linear filtering samples the enlarged picture (size M = factor * frameSize) at the
@@ -95,7 +109,6 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int frameSize, int factor, int f
 // 32768 (its sums reach 255 * 256), so that filtering down is one multiply-add of signed
 // word pairs; the offset comes back as 32768 * 256 in the rounding term.
 namespace sharp_filter {
-namespace {
 
 void AcrossPlain(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
                  std::size_t from, std::size_t count, std::int16_t* across) {
@@ -107,6 +120,8 @@ void AcrossPlain(const std::uint8_t* row, const std::int32_t* pixel, const std::
     }
   }
 }
+
+namespace {
 
 void DownPlain(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t from,
                std::size_t bytes, OutputRows out) {
@@ -198,18 +213,17 @@ namespace {
 using namespace sharp_filter;
 
 void Across([[maybe_unused]] SharpScaler::Vectors vectors, const std::uint8_t* row, const std::int32_t* pixel,
-            const std::int32_t* weights, const SharpScaler::ColumnPair* pairs, const std::int8_t* shuffles,
-            std::size_t paired, std::size_t count, std::int16_t* across) {
+            const std::int32_t* weights, const SharpScaler::ColumnGroup* groups, const std::int8_t* shuffles,
+            std::size_t count, std::int16_t* across) {
 #if defined(__x86_64__)
   if constexpr (HasAvx2Files) {
     if (vectors == SharpScaler::Vectors::Avx2)
-      return AcrossAvx2(row, pixel, weights, pairs, shuffles, paired, count, across);
+      return AcrossAvx2(row, pixel, weights, groups, shuffles, count, across);
   }
   if (vectors == SharpScaler::Vectors::Sse2) return AcrossSse2(row, pixel, weights, count, across);
 #endif
-  (void)pairs;
+  (void)groups;
   (void)shuffles;
-  (void)paired;
   AcrossPlain(row, pixel, weights, 0, count, across);
 }
 
@@ -281,8 +295,8 @@ void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch
       std::memcpy(lone, pixels, 4);
       pixels = reinterpret_cast<const std::uint8_t*>(lone);
     }
-    Across(vectors, pixels, columnPixel_.data(), columnWeights_.data(), columnPairs_.data(),
-           pairShuffles_.data(), pairedColumns_, columns, filtered[i].data());
+    Across(vectors, pixels, columnPixel_.data(), columnWeights_.data(), columnGroups_.data(),
+           groupShuffles_.data(), columns, filtered[i].data());
     filteredRow[i] = row;
     return filtered[i].data();
   };

@@ -45,14 +45,14 @@ class SharpScaler {
     int second;
     int weight;
   };
-  // Two neighbouring output columns (the first one's index even) for the AVX2 form: its
-  // first frame pixel, how many pixels further on the second column's pair starts, and
-  // the weights as one multiply-add takes them: each column's (left | right << 16) four
-  // times, the first column's first.
-  struct ColumnPair {
-    std::int32_t pixel;
-    std::int32_t step;
-    std::int32_t weights[8];
+  // Four output columns for the AVX2 form, two in each 128-bit half: the right pixel's
+  // weight for every byte (blue, green, red, top) of the four columns, the first frame
+  // pixel of each half's 16-byte load, and the byte offset of the group's shuffle. A group
+  // whose columns do not lie within those bytes has no shuffle (-1).
+  struct alignas(32) ColumnGroup {  // so that loading the weights never splits a cache line
+    std::int16_t weights[16];
+    std::int32_t pixel[2];
+    std::int32_t shuffle;
   };
 
  private:
@@ -69,12 +69,10 @@ class SharpScaler {
   // (left | right << 16); the top byte weighs nothing.
   std::vector<std::int32_t> columnPixel_;
   std::vector<std::int32_t> columnWeights_;
-  // The AVX2 form takes both columns of a pair from the 16 bytes at its first pixel: for
-  // the first `pairedColumns_` columns (a multiple of 4), whose pixels lie within those
-  // bytes and the row. Each pair's byte shuffle is one of three, by its step.
-  std::vector<ColumnPair> columnPairs_;
-  std::vector<std::int8_t> pairShuffles_;  // per step, 32 bytes
-  std::size_t pairedColumns_ = 0;
+  // The AVX2 form's groups, two per eight columns (display/sharp_scale_vectors.h gives their
+  // order), and the distinct shuffles they name, 32 bytes each.
+  std::vector<ColumnGroup> columnGroups_;
+  std::vector<std::int8_t> groupShuffles_;
 };
 
 }  // namespace display

@@ -2,20 +2,10 @@
 
 #include "display/sharp_scale_vectors.h"
 
-// As the SSE2 forms, four columns or 32 bytes at a time; where a step works within 128-bit
-// halves, the halves are put back in order after it.
+// As the SSE2 forms, 32 bytes of output at a time, over rows filtered across in the order
+// that AcrossAvx2 keeps them.
 namespace display::sharp_filter {
 namespace {
-
-// Columns c and c + 1 of a pair from one load of 16 bytes, shuffled apart into the halves.
-__m256i PairAvx2(const std::uint8_t* row, const SharpScaler::ColumnPair& pair, const std::int8_t* shuffles) {
-  const __m256i bytes = _mm256_broadcastsi128_si256(
-      _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + 4 * std::size_t(pair.pixel))));
-  const __m256i words = _mm256_shuffle_epi8(
-      bytes, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles + 32 * pair.step)));
-  const __m256i weights = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pair.weights));
-  return _mm256_sub_epi32(_mm256_madd_epi16(words, weights), _mm256_set1_epi32(Offset));
-}
 
 __m256i DownWords(__m256i upper, __m256i lower, __m256i weights, __m256i rounding) {
   const __m256i low = _mm256_srli_epi32(
@@ -32,17 +22,34 @@ void StoreRows(const OutputRows& out, std::size_t byte, __m256i bytes) {
 
 }  // namespace
 
+// Each byte as left * 256 + (right - left) * weight, in 16-bit words that wrap: a sum of up
+// to 65280 comes out whole, and less Offset is that sum with its top bit flipped.
 void AcrossAvx2(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
-                const SharpScaler::ColumnPair* pairs, const std::int8_t* shuffles, std::size_t paired,
-                std::size_t count, std::int16_t* across) {
-  std::size_t c = 0;
-  for (; c < paired; c += 4) {
-    // Packed within halves as columns (c, c + 2), (c + 1, c + 3); put back in order.
-    const __m256i words =
-        _mm256_packs_epi32(PairAvx2(row, pairs[c / 2], shuffles), PairAvx2(row, pairs[c / 2 + 1], shuffles));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(across + 4 * c), _mm256_permute4x64_epi64(words, 0xD8));
+                const SharpScaler::ColumnGroup* groups, const std::int8_t* shuffles, std::size_t count,
+                std::int16_t* across) {
+  const __m256i difference = _mm256_set1_epi16(0x01FF);  // byte pairs times (-1, 1)
+  const __m256i offset = _mm256_set1_epi16(std::int16_t(Offset));
+  const std::size_t groupCount = count / 8 * 2;
+  for (std::size_t g = 0; g < groupCount; ++g) {
+    const SharpScaler::ColumnGroup& group = groups[g];
+    if (group.shuffle < 0) {
+      for (std::size_t half = 0; half < 2; ++half) {
+        const std::size_t c = GroupColumn(g, half);
+        AcrossPlain(row, pixel + c, weights + 4 * c, 0, 2, across + 16 * g + 8 * half);
+      }
+      continue;
+    }
+    const __m256i pixels = _mm256_loadu2_m128i(reinterpret_cast<const __m128i*>(row + 4 * std::size_t(group.pixel[1])),
+                                               reinterpret_cast<const __m128i*>(row + 4 * std::size_t(group.pixel[0])));
+    const __m256i pairs = _mm256_shuffle_epi8(
+        pixels, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(shuffles + group.shuffle)));
+    const __m256i blend = _mm256_mullo_epi16(_mm256_maddubs_epi16(pairs, difference),
+                                             _mm256_load_si256(reinterpret_cast<const __m256i*>(group.weights)));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(across + 16 * g),
+                        _mm256_xor_si256(_mm256_add_epi16(_mm256_slli_epi16(pairs, 8), blend), offset));
   }
   _mm256_zeroupper();  // the rest runs on SSE2 code, which would otherwise wait on the upper halves
+  const std::size_t c = groupCount * 4;
   AcrossSse2(row, pixel + c, weights + 4 * c, count - c, across + 4 * c);
 }
 
@@ -56,7 +63,7 @@ void DownAvx2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t
     const auto* l = reinterpret_cast<const __m256i*>(lower + i);
     const __m256i first = DownWords(_mm256_loadu_si256(u), _mm256_loadu_si256(l), weights, rounding);
     const __m256i second = DownWords(_mm256_loadu_si256(u + 1), _mm256_loadu_si256(l + 1), weights, rounding);
-    StoreRows(out, i, _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+    StoreRows(out, i, _mm256_packus_epi16(first, second));
   }
   _mm256_zeroupper();  // as above
   DownSse2(upper + i, lower + i, wy, bytes - i, out.From(i));
@@ -69,7 +76,7 @@ void RoundAvx2(const std::int16_t* across, std::size_t bytes, OutputRows out) {
     const auto* a = reinterpret_cast<const __m256i*>(across + i);
     const __m256i first = _mm256_srli_epi16(_mm256_add_epi16(_mm256_loadu_si256(a), back), 8);
     const __m256i second = _mm256_srli_epi16(_mm256_add_epi16(_mm256_loadu_si256(a + 1), back), 8);
-    StoreRows(out, i, _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xD8));
+    StoreRows(out, i, _mm256_packus_epi16(first, second));
   }
   _mm256_zeroupper();  // as above
   RoundSse2(across + i, bytes - i, out.From(i));

@@ -18,13 +18,24 @@ constexpr std::int32_t DownRounding = Offset * 256 + 32768;
 // 128) >> 8, the offset added as 16-bit words wrap.
 constexpr int RoundBack = (Offset + 128) & 0xFFFF;
 
-// Columns [0, count) of a row filtered across, each from its pixel pair and weights.
+// Columns [from, count) of a row filtered across, each from its pixel pair and weights.
+void AcrossPlain(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
+                 std::size_t from, std::size_t count, std::int16_t* across);
+// Columns [0, count) the same.
 void AcrossSse2(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
                 std::size_t count, std::int16_t* across);
-// The same, the first `paired` columns from the column pairs and their byte shuffles.
+
+// The AVX2 forms keep each whole eight columns of a row filtered across in the order 0, 1, 4,
+// 5, 2, 3, 6, 7, two groups of four (SharpScaler::ColumnGroup): their results then pack to
+// pixels in the columns' order, with no step across the 128-bit halves. Group g's half h
+// holds two neighbouring columns from this one on.
+constexpr std::size_t GroupColumn(std::size_t g, std::size_t half) { return g / 2 * 8 + g % 2 * 2 + half * 4; }
+
+// Columns [0, count) from the groups and their shuffles; the last count % 8 columns in
+// their own order.
 void AcrossAvx2(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
-                const SharpScaler::ColumnPair* pairs, const std::int8_t* shuffles, std::size_t paired,
-                std::size_t count, std::int16_t* across);
+                const SharpScaler::ColumnGroup* groups, const std::int8_t* shuffles, std::size_t count,
+                std::int16_t* across);
 
 // Output rows that take the same blend: each result is stored into all of them, which
 // costs less than copying a row once written.
@@ -37,13 +48,14 @@ struct OutputRows {
   std::uint8_t* Row(int r) const { return first + r * pitch; }
 };
 
-// `bytes` bytes of output rows from two rows filtered across, the lower one weighted wy.
+// `bytes` bytes of output rows from two rows filtered across, the lower one weighted wy
+// (AVX2: rows in its order).
 void DownSse2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
               OutputRows out);
 void DownAvx2(const std::int16_t* upper, const std::int16_t* lower, std::int32_t wy, std::size_t bytes,
               OutputRows out);
 
-// `bytes` bytes of output rows from one row filtered across, alone.
+// `bytes` bytes of output rows from one row filtered across, alone (AVX2: in its order).
 void RoundSse2(const std::int16_t* across, std::size_t bytes, OutputRows out);
 void RoundAvx2(const std::int16_t* across, std::size_t bytes, OutputRows out);
 
