@@ -13,9 +13,8 @@
 namespace display {
 namespace {
 
-// Within the 16 bytes of a group's half: the pixel offsets of its two columns' left pixels,
-// each at most 2 so that both pixel pairs lie within them.
-constexpr int MaxHalfOffset = 2;
+// The pixels of one load in the AVX2 form.
+constexpr int LoadPixels = 4;
 
 }  // namespace
 
@@ -42,38 +41,42 @@ SharpScaler::SharpScaler(int frameWidth, int frameHeight, int outputWidth, int o
       columnWeights_.push_back(byte < 3 ? leftWeight | rightWeight << 16 : 0);
     }
   }
-  // Each group's half loads the 16 bytes from its first column's left pixel, or from 4
-  // pixels before the row's end where that would read past it. Its shuffle puts each
-  // column's byte pairs into words, the left pixel's byte low and the right one's high,
-  // the top bytes left out.
+  // Each group's half loads the 16 bytes from its first column's left pixel, or the row's
+  // last 16 where that would read past it (a narrower frame is copied into 16 bytes). Its
+  // shuffle puts each column's byte pairs into words, the left pixel's byte low and the
+  // right one's high, the top bytes left out.
+  const int loadFrom = std::max(frameWidth, LoadPixels) - LoadPixels;
   for (std::size_t g = 0; g < columnPixel_.size() / 8 * 2; ++g) {
     ColumnGroup group{};
     std::int8_t shuffle[32];
-    bool fits = frameWidth >= 4;
+    bool fits = true;
     for (std::size_t half = 0; half < 2; ++half) {
       const std::size_t c = sharp_filter::GroupColumn(g, half);
-      const int from = std::min(columnPixel_[c], frameWidth - 4);
-      group.pixel[half] = std::max(from, 0);
+      const int from = std::min(columnPixel_[c], loadFrom);
+      group.pixel[half] = from;
       for (std::size_t column = 0; column < 2; ++column) {
         const int offset = columnPixel_[c + column] - from;
-        fits = fits && offset <= MaxHalfOffset;
+        fits = fits && offset + 1 < LoadPixels;
         for (std::size_t byte = 0; byte < 4; ++byte) {
           const std::size_t word = 8 * half + 4 * column + byte;
           group.weights[word] = std::int16_t(columnWeights_[4 * (c + column) + byte] >> 16);
           for (int pixel = 0; pixel < 2; ++pixel) {
-            shuffle[2 * word + std::size_t(pixel)] = byte < 3 ? std::int8_t(4 * (offset + pixel) + int(byte)) : -1;
+            shuffle[2 * word + std::size_t(pixel)] =
+                byte < 3 ? std::int8_t(4 * (offset + pixel) + int(byte)) : -1;
           }
         }
       }
     }
-    group.shuffle = -1;
-    if (fits) {
-      std::size_t at = 0;
-      while (at < groupShuffles_.size() && !std::equal(shuffle, shuffle + 32, groupShuffles_.begin() + std::ptrdiff_t(at)))
-        at += 32;
-      if (at == groupShuffles_.size()) groupShuffles_.insert(groupShuffles_.end(), shuffle, shuffle + 32);
-      group.shuffle = std::int32_t(at);
+    if (!fits) {
+      group.pixel[0] = group.pixel[1] = 0;  // any 16 bytes of the row do
+      plainGroups_.push_back(std::uint32_t(g));
     }
+    std::size_t at = 0;
+    while (at < groupShuffles_.size() &&
+           !std::equal(shuffle, shuffle + 32, groupShuffles_.begin() + std::ptrdiff_t(at)))
+      at += 32;
+    if (at == groupShuffles_.size()) groupShuffles_.insert(groupShuffles_.end(), shuffle, shuffle + 32);
+    group.shuffle = std::int32_t(at);
     columnGroups_.push_back(group);
   }
 }
@@ -106,8 +109,8 @@ std::vector<SharpScaler::Tap> SharpScaler::Taps(int frameSize, int factor, int f
 // The filtering in whole numbers, per byte b of a pixel: across a row, the two pixels'
 // bytes weighted (256 - wx, wx); down, two such rows weighted (256 - wy, wy); the sum
 // rounded at 65536ths. Each row filtered across is kept as signed 16-bit words, less
-// 32768 (its sums reach 255 * 256), so that filtering down is one multiply-add of signed
-// word pairs; the offset comes back as 32768 * 256 in the rounding term.
+// 32640 (its sums reach 255 * 256), so that filtering down is one multiply-add of signed
+// word pairs; the offset comes back as 32640 * 256 in the rounding term.
 namespace sharp_filter {
 
 void AcrossPlain(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
@@ -214,16 +217,18 @@ using namespace sharp_filter;
 
 void Across([[maybe_unused]] SharpScaler::Vectors vectors, const std::uint8_t* row, const std::int32_t* pixel,
             const std::int32_t* weights, const SharpScaler::ColumnGroup* groups, const std::int8_t* shuffles,
-            std::size_t count, std::int16_t* across) {
+            const std::vector<std::uint32_t>& plainGroups, std::size_t count, std::int16_t* across) {
 #if defined(__x86_64__)
   if constexpr (HasAvx2Files) {
     if (vectors == SharpScaler::Vectors::Avx2)
-      return AcrossAvx2(row, pixel, weights, groups, shuffles, count, across);
+      return AcrossAvx2(row, pixel, weights, groups, shuffles, plainGroups.data(), plainGroups.size(), count,
+                        across);
   }
   if (vectors == SharpScaler::Vectors::Sse2) return AcrossSse2(row, pixel, weights, count, across);
 #endif
   (void)groups;
   (void)shuffles;
+  (void)plainGroups;
   AcrossPlain(row, pixel, weights, 0, count, across);
 }
 
@@ -284,19 +289,20 @@ void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch
   std::vector<std::int16_t> filtered[2] = {std::vector<std::int16_t>(bytes),
                                            std::vector<std::int16_t>(bytes)};
   int filteredRow[2] = {-1, -1};
-  std::uint32_t lone[2] = {0, 0};  // a frame one pixel wide, with a neighbour of no weight
+  // A frame narrower than one load, padded; one pixel wide, its neighbour has no weight.
+  std::uint32_t narrow[LoadPixels] = {};
   auto filteredAcross = [&](int row) -> const std::int16_t* {
     for (int i = 0; i < 2; ++i) {
       if (filteredRow[i] == row) return filtered[i].data();
     }
     const int i = filteredRow[0] < filteredRow[1] ? 0 : 1;  // rows only move down
     const std::uint8_t* pixels = frame + std::intptr_t(row) * framePitch;
-    if (frameWidth_ < 2) {
-      std::memcpy(lone, pixels, 4);
-      pixels = reinterpret_cast<const std::uint8_t*>(lone);
+    if (frameWidth_ < LoadPixels) {
+      std::memcpy(narrow, pixels, 4 * std::size_t(frameWidth_));
+      pixels = reinterpret_cast<const std::uint8_t*>(narrow);
     }
     Across(vectors, pixels, columnPixel_.data(), columnWeights_.data(), columnGroups_.data(),
-           groupShuffles_.data(), columns, filtered[i].data());
+           groupShuffles_.data(), plainGroups_, columns, filtered[i].data());
     filteredRow[i] = row;
     return filtered[i].data();
   };

@@ -48,7 +48,8 @@ class SharpScaler {
   // Four output columns for the AVX2 form, two in each 128-bit half: the right pixel's
   // weight for every byte (blue, green, red, top) of the four columns, the first frame
   // pixel of each half's 16-byte load, and the byte offset of the group's shuffle. A group
-  // whose columns do not lie within those bytes has no shuffle (-1).
+  // whose columns do not lie within those bytes loads from pixel 0 with the first shuffle,
+  // and is listed to be filtered again in plain code.
   struct alignas(32) ColumnGroup {  // so that loading the weights never splits a cache line
     std::int16_t weights[16];
     std::int32_t pixel[2];
@@ -70,9 +71,10 @@ class SharpScaler {
   std::vector<std::int32_t> columnPixel_;
   std::vector<std::int32_t> columnWeights_;
   // The AVX2 form's groups, two per eight columns (display/sharp_scale_vectors.h gives their
-  // order), and the distinct shuffles they name, 32 bytes each.
+  // order), the distinct shuffles they name, 32 bytes each, and the groups that do not fit.
   std::vector<ColumnGroup> columnGroups_;
   std::vector<std::int8_t> groupShuffles_;
+  std::vector<std::uint32_t> plainGroups_;
 };
 
 }  // namespace display

@@ -11,9 +11,11 @@
 namespace display::sharp_filter {
 
 // Rows filtered across are kept less Offset; DownRounding rounds the sum down at 65536ths
-// and puts the offset back.
-constexpr int Offset = 32768;
+// and puts the offset back. Together they are 128 whole 65536ths, so a sum down left
+// without them holds its byte less 128 in its upper 16 bits, which the AVX2 form takes.
+constexpr int Offset = 32640;
 constexpr std::int32_t DownRounding = Offset * 256 + 32768;
+static_assert(DownRounding == 128 << 16);
 // A row of no weight below is its row filtered across, rounded at 256ths: (word + Offset +
 // 128) >> 8, the offset added as 16-bit words wrap.
 constexpr int RoundBack = (Offset + 128) & 0xFFFF;
@@ -29,12 +31,15 @@ void AcrossSse2(const std::uint8_t* row, const std::int32_t* pixel, const std::i
 // 5, 2, 3, 6, 7, two groups of four (SharpScaler::ColumnGroup): their results then pack to
 // pixels in the columns' order, with no step across the 128-bit halves. Group g's half h
 // holds two neighbouring columns from this one on.
-constexpr std::size_t GroupColumn(std::size_t g, std::size_t half) { return g / 2 * 8 + g % 2 * 2 + half * 4; }
+constexpr std::size_t GroupColumn(std::size_t g, std::size_t half) {
+  return g / 2 * 8 + g % 2 * 2 + half * 4;
+}
 
-// Columns [0, count) from the groups and their shuffles; the last count % 8 columns in
-// their own order.
+// Columns [0, count) from the groups and their shuffles, then the groups listed as plain
+// again from their pixel pairs; the last count % 8 columns in their own order.
 void AcrossAvx2(const std::uint8_t* row, const std::int32_t* pixel, const std::int32_t* weights,
-                const SharpScaler::ColumnGroup* groups, const std::int8_t* shuffles, std::size_t count,
+                const SharpScaler::ColumnGroup* groups, const std::int8_t* shuffles,
+                const std::uint32_t* plainGroups, std::size_t plainCount, std::size_t count,
                 std::int16_t* across);
 
 // Output rows that take the same blend: each result is stored into all of them, which
