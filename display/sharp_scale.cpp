@@ -267,9 +267,14 @@ SharpScaler::Vectors SharpScaler::Widest() {
 
 void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                         std::int32_t outputPitch, Vectors vectors) const {
+  ScaleRows(frame, framePitch, output, outputPitch, 0, outputHeight_, vectors);
+}
+
+void SharpScaler::ScaleRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                            std::int32_t outputPitch, int first, int count, Vectors vectors) const {
   const ScreenRect& at = placement_;
-  for (int y = 0; y < outputHeight_; ++y) {
-    auto* out = reinterpret_cast<std::uint32_t*>(output + std::intptr_t(y) * outputPitch);
+  for (int y = first; y < first + count; ++y) {
+    auto* out = reinterpret_cast<std::uint32_t*>(output + std::intptr_t(y - first) * outputPitch);
     if (y < at.y || y >= at.y + at.height) {
       std::memset(out, 0, std::size_t(outputWidth_) * 4);
     } else {
@@ -277,11 +282,16 @@ void SharpScaler::Scale(const std::uint8_t* frame, std::int32_t framePitch, std:
       std::fill(out + at.x + at.width, out + outputWidth_, 0u);
     }
   }
-  ScaleInside(frame, framePitch, output, outputPitch, vectors);
+  FilterRows(frame, framePitch, output, outputPitch, first, count, vectors);
 }
 
 void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                               std::int32_t outputPitch, Vectors vectors) const {
+  FilterRows(frame, framePitch, output, outputPitch, 0, outputHeight_, vectors);
+}
+
+void SharpScaler::FilterRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                             std::int32_t outputPitch, int first, int count, Vectors vectors) const {
   const ScreenRect& at = placement_;
   const std::size_t columns = columnPixel_.size();
   const std::size_t bytes = 4 * columns;
@@ -308,22 +318,23 @@ void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch
   };
 
   // Neighbouring rows of the same blend (most rows, enlarged three or more times) are
-  // written together.
-  for (int y = 0; y < at.height;) {
+  // written together. y counts rows of the placement.
+  const int end = std::min(at.height, first + count - at.y);
+  for (int y = std::max(0, first - at.y); y < end;) {
     const Tap& row = rows_[std::size_t(y)];
-    int count = 1;
-    for (; y + count < at.height; ++count) {
-      const Tap& next = rows_[std::size_t(y + count)];
+    int same = 1;
+    for (; y + same < end; ++same) {
+      const Tap& next = rows_[std::size_t(y + same)];
       if (next.first != row.first || next.second != row.second || next.weight != row.weight) break;
     }
-    const OutputRows out{output + std::intptr_t(at.y + y) * outputPitch + 4 * std::intptr_t(at.x),
-                         outputPitch, count};
+    const OutputRows out{output + std::intptr_t(at.y + y - first) * outputPitch + 4 * std::intptr_t(at.x),
+                         outputPitch, same};
     if (row.weight == 0) {
       Round(vectors, filteredAcross(row.first), bytes, out);  // one frame row, filtered across alone
     } else {
       Down(vectors, filteredAcross(row.first), filteredAcross(row.second), row.weight, bytes, out);
     }
-    y += count;
+    y += same;
   }
 }
 

@@ -36,6 +36,10 @@ class SharpScaler {
   // The same inside Placement() only, for an output that keeps its black bars from before.
   void ScaleInside(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                    std::int32_t outputPitch, Vectors vectors = Widest()) const;
+  // Output rows [first, first + count) alone, bars and all, `output` holding row `first`:
+  // the whole output a band at a time, each band as Scale writes it.
+  void ScaleRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                 std::int32_t outputPitch, int first, int count, Vectors vectors = Widest()) const;
 
  public:
   // One output column or row: the two frame pixels it blends and the second one's weight
@@ -58,6 +62,9 @@ class SharpScaler {
 
  private:
   static std::vector<Tap> Taps(int frameSize, int factor, int fittedSize);
+  // Output rows [first, first + count) inside Placement(), `output` holding row `first`.
+  void FilterRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                  std::int32_t outputPitch, int first, int count, Vectors vectors) const;
 
   int frameWidth_;
   int outputWidth_;

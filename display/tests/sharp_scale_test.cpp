@@ -1,8 +1,8 @@
 // Sharp scaling of a frame onto a larger or smaller output: where it lands, whole
 // multiples as plain pixel copies, the linear step on a hand-worked case, crispness that
 // plain linear filtering would not give, black bars written over whatever was there,
-// scaling inside the bars alone, and every instruction set against the plain rule at odd
-// and screen sizes.
+// scaling inside the bars alone or a band of rows at a time, and every instruction set
+// against the plain rule at odd and screen sizes.
 #include "display/sharp_scale.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +170,29 @@ TEST(SharpScale, ScalingInsideLeavesTheBarsAndWritesWhatAWholeScaleWrites) {
       }
     }
     EXPECT_EQ(wrong, 0) << width << "x" << height;
+  }
+}
+
+// Each band in memory of its own that holds only its rows, so that a row written outside
+// the band would land outside that memory, where the sanitizers see it.
+TEST(SharpScale, BandsOfAnyHeightPutTogetherAreTheWholeScale) {
+  Picture frame(37, 23);
+  std::mt19937 random(5);
+  for (std::uint32_t& pixel : frame.pixels) pixel = std::uint32_t(random());
+  for (const auto& [width, height] : {std::pair{101, 40}, std::pair{60, 59}, std::pair{160, 97}}) {
+    const Picture whole = Scaled(frame, width, height);
+    const display::SharpScaler scaler(frame.width, frame.height, width, height);
+    for (int bandRows : {1, 2, 7, 16, height - 1, height}) {
+      Picture together(width, height);
+      for (int first = 0; first < height; first += bandRows) {
+        const int rows = std::min(bandRows, height - first);
+        Picture band(width, rows, 0, 0xABABABAB);
+        scaler.ScaleRows(frame.Bits(), frame.pitch * 4, band.Bits(), band.pitch * 4, first, rows);
+        std::copy(band.pixels.begin(), band.pixels.end(),
+                  together.pixels.begin() + std::ptrdiff_t(first) * width);
+      }
+      EXPECT_EQ(together.pixels, whole.pixels) << width << "x" << height << " in bands of " << bandRows;
+    }
   }
 }
 

@@ -4,17 +4,29 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
 namespace capture {
+
+namespace {
+
+constexpr int BandBytes = 512 << 10;
+
+}  // namespace
 
 FrameConversion::FrameConversion(int drawnWidth, int drawnHeight, int width, int height, AVPixelFormat format)
     : width_(width), height_(height) {
   const bool scaled = width != drawnWidth || height != drawnHeight;
   if (scaled) scaler_.emplace(drawnWidth, drawnHeight, width, height);
   if (format == FramePixels) return;
-  if (scaled) scaled_.resize(std::size_t(width) * std::size_t(height));
+  if (scaled) {
+    // Bands of about half a megabyte, an even number of rows, so that each is still in
+    // the cache when it is converted.
+    bandRows_ = std::clamp((BandBytes / (width * 4)) & ~1, 2, height + (height & 1));
+    band_.resize(std::size_t(width) * std::size_t(bandRows_));
+  }
   toFormat_ = sws_getContext(width, height, FramePixels, width, height, format,
                              SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
   if (toFormat_ == nullptr) throw std::runtime_error("colour conversion: out of memory");
@@ -38,14 +50,20 @@ void FrameConversion::Convert(const std::uint8_t* drawn, std::int32_t pitch, AVF
     }
     return;
   }
-  if (scaler_) {
-    auto* bits = reinterpret_cast<std::uint8_t*>(scaled_.data());
-    scaler_->Scale(drawn, pitch, bits, width_ * 4);
-    drawn = bits;
-    pitch = width_ * 4;
+  if (!scaler_) {
+    const int pitches[] = {pitch};
+    sws_scale(toFormat_, &drawn, pitches, 0, height_, into->data, into->linesize);
+    return;
   }
-  const int pitches[] = {pitch};
-  sws_scale(toFormat_, &drawn, pitches, 0, height_, into->data, into->linesize);
+  // The converter takes the rows as slices from the top down, each right after it is scaled.
+  auto* bits = reinterpret_cast<std::uint8_t*>(band_.data());
+  const int pitches[] = {width_ * 4};
+  for (int first = 0; first < height_; first += bandRows_) {
+    const int rows = std::min(bandRows_, height_ - first);
+    scaler_->ScaleRows(drawn, pitch, bits, pitches[0], first, rows);
+    const std::uint8_t* const slice[] = {bits};
+    sws_scale(toFormat_, slice, pitches, first, rows, into->data, into->linesize);
+  }
 }
 
 }  // namespace capture

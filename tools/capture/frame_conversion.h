@@ -38,8 +38,9 @@ class FrameConversion {
   int width_;
   int height_;
   std::optional<display::SharpScaler> scaler_;
-  std::vector<std::uint32_t> scaled_;  // the scaled frame, before its colour conversion
-  SwsContext* toFormat_ = nullptr;     // none when `format` is the frames' own
+  int bandRows_ = 0;
+  std::vector<std::uint32_t> band_;  // rows of the scaled frame, before their colour conversion
+  SwsContext* toFormat_ = nullptr;   // none when `format` is the frames' own
 };
 
 }  // namespace capture

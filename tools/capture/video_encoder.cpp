@@ -4,12 +4,14 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/imgutils.h>
 #include <libavutil/log.h>
 #include <libswresample/swresample.h>
 }
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -28,22 +30,22 @@ namespace {
 // Sound frames per encoder frame for an encoder that takes any number.
 constexpr int AnySoundFrameSize = 4096;
 
-// Threads that scale and convert frames: a frame takes one of them several times as long
-// as x264's fastest presets need for it, and they wait, using no processor, while the
-// encoder is the slower. A third of the cores, up to 6, and no more than keep their scaled
-// frames (one each, when the video is not at the drawn size) within ScratchBytes.
-constexpr std::int64_t ScratchBytes = 128 << 20;
-int ConversionThreads(const VideoFormat& format) {
-  const int cores = int(std::thread::hardware_concurrency());
-  const bool scaled = format.width != format.drawnWidth || format.height != format.drawnHeight;
-  const std::int64_t scratch = scaled ? std::int64_t(format.width) * format.height * 4 : 0;
-  const int fitting = scratch > 0 ? int(std::min<std::int64_t>(6, ScratchBytes / scratch)) : 6;
-  return std::clamp(std::min(cores / 3, fitting), 1, 6);
-}
-
 // Frames on their way: one being copied in, one with the encoder, and one more for each
 // conversion thread, so that none of them waits for a frame to work on.
 int FramesInFlight(int conversionThreads) { return conversionThreads + 3; }
+
+// Threads that scale and convert frames: a frame takes one of them several times as long
+// as x264's fastest presets need for it, and they wait, using no processor, while the
+// encoder is the slower. A third of the cores, up to 6, and no more than keep the frames in
+// flight (each a drawn frame and an encoder frame of `frameBytes`) within FlightBytes: at
+// 3840x2160, 3 threads, which keep x264's medium preset busy.
+constexpr std::int64_t FlightBytes = 88 << 20;
+int ConversionThreads(const VideoFormat& format, std::int64_t frameBytes) {
+  const int cores = int(std::thread::hardware_concurrency());
+  const std::int64_t slotBytes = std::int64_t(format.drawnWidth) * format.drawnHeight * 4 + frameBytes;
+  const int fitting = int(std::min<std::int64_t>(6, FlightBytes / slotBytes - FramesInFlight(0)));
+  return std::clamp(std::min(cores / 3, fitting), 1, 6);
+}
 
 void Check(int result, const std::string& what) {
   if (result >= 0) return;
@@ -80,6 +82,7 @@ struct VideoEncoder::Files {
     AVCodecContext* codec = nullptr;
     AVStream* stream = nullptr;
     AVFrame* frame = nullptr;
+    AVPacket* packet = nullptr;
     std::int64_t next = 0;  // pts of the next frame, in the codec's time base
   };
 
@@ -88,26 +91,31 @@ struct VideoEncoder::Files {
   bool opened = false;  // the file, once avio has it
   Track video;
   Track sound;
-  AVPacket* packet = nullptr;
+  // The muxer, which both encoding threads write to. It puts the packets in order of their
+  // time whichever thread sends them first, so the file is the same either way.
+  std::mutex writing;
   std::unique_ptr<FrameSlots> slots;
   // One for each conversion thread, used by that thread only.
   std::vector<std::unique_ptr<FrameConversion>> conversions;
   std::unique_ptr<WorkerPool> converting;
-  // Encodes and writes in order, while the caller draws the next frames. Everything above
-  // but the frames is its own from the moment it starts.
+  // Encode in order, while the caller draws the next frames: the video and the sound each
+  // on a thread of its own, so that x264 never waits for the sound encoder. From the moment
+  // they start, each track is its thread's own.
   std::unique_ptr<OrderedWorker> encoding;
-  SwrContext* toPlanar = nullptr;
-  std::vector<float> pendingSound;  // interleaved, not yet a whole encoder frame
+  std::unique_ptr<OrderedWorker> soundEncoding;
+  SwrContext* toPlanar = nullptr;   // the sound thread's
+  std::vector<float> pendingSound;  // the sound thread's: interleaved, not yet a whole encoder frame
 
   ~Files() {
     // The encoding thread first: its frame may still wait for a conversion thread.
     encoding.reset();
+    soundEncoding.reset();
     converting.reset();
     for (Track* track : {&video, &sound}) {
       avcodec_free_context(&track->codec);
       av_frame_free(&track->frame);
+      av_packet_free(&track->packet);
     }
-    av_packet_free(&packet);
     swr_free(&toPlanar);
     if (opened) avio_closep(&output->pb);
     avformat_free_context(output);
@@ -161,6 +169,7 @@ struct VideoEncoder::Files {
       av_dict_set(&options, "row-mt", "1", 0);
     }
     OpenTrack(&video, "video", &options);
+    video.packet = Made(av_packet_alloc(), "packet");
     av_dict_free(&options);
     video.stream->avg_frame_rate = c->framerate;
     // The display aspect, which Matroska records only from the stream's own pixel aspect.
@@ -168,7 +177,8 @@ struct VideoEncoder::Files {
   }
 
   void StartConversions() {
-    const int threads = ConversionThreads(format);
+    const int frameBytes = av_image_get_buffer_size(video.codec->pix_fmt, format.width, format.height, 1);
+    const int threads = ConversionThreads(format, frameBytes);
     slots = std::make_unique<FrameSlots>(FramesInFlight(threads), format.drawnWidth, format.drawnHeight,
                                          format.width, format.height, video.codec->pix_fmt);
     for (int thread = 0; thread < threads; ++thread) {
@@ -195,6 +205,7 @@ struct VideoEncoder::Files {
     }
     OpenTrack(&sound, "sound", nullptr);
     sound.frame = Made(av_frame_alloc(), "sound frame");
+    sound.packet = Made(av_packet_alloc(), "packet");
     if (c->frame_size <= 0) c->frame_size = AnySoundFrameSize;
     if (!lossless) {
       Check(swr_alloc_set_opts2(&toPlanar, &c->ch_layout, c->sample_fmt, SoundRate, &c->ch_layout,
@@ -206,6 +217,7 @@ struct VideoEncoder::Files {
 
   // Sends one frame (null: the end) and writes every packet that comes out.
   void Encode(Track* track, AVFrame* frame) {
+    AVPacket* packet = track->packet;
     Check(avcodec_send_frame(track->codec, frame), "encoding");
     while (true) {
       const int got = avcodec_receive_packet(track->codec, packet);
@@ -213,6 +225,7 @@ struct VideoEncoder::Files {
       Check(got, "encoding");
       av_packet_rescale_ts(packet, track->codec->time_base, track->stream->time_base);
       packet->stream_index = track->stream->index;
+      const std::lock_guard lock(writing);
       Check(av_interleaved_write_frame(output, packet), "writing");
     }
   }
@@ -247,7 +260,6 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoFormat& format) :
   f.format = format;
   Check(avformat_alloc_output_context2(&f.output, nullptr, format.container->muxer, path.c_str()),
         "output format");
-  f.packet = Made(av_packet_alloc(), "packet");
   f.OpenVideo();
   if (format.sound) f.OpenSound();
   Check(avio_open(&f.output->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + path);
@@ -259,8 +271,11 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoFormat& format) :
   av_dict_free(&options);
   Check(written, "cannot write " + path);
   f.StartConversions();
-  // Room for every frame in flight and its sound: the frames are what holds the caller back.
-  f.encoding = std::make_unique<OrderedWorker>(2 * std::size_t(FramesInFlight(f.converting->Threads())));
+  // Room for every frame in flight, and for the sound of as many: the frames are what holds
+  // the caller back.
+  const std::size_t inFlight = std::size_t(FramesInFlight(f.converting->Threads()));
+  f.encoding = std::make_unique<OrderedWorker>(inFlight);
+  if (format.sound) f.soundEncoding = std::make_unique<OrderedWorker>(inFlight);
 }
 
 VideoEncoder::~VideoEncoder() = default;
@@ -289,7 +304,7 @@ void VideoEncoder::AddFrame(const std::uint8_t* pixels, std::int32_t pitch) {
 
 void VideoEncoder::AddSound(const float* stereo, std::size_t frames) {
   Files& f = *files_;
-  f.encoding->Post([&f, samples = std::vector<float>(stereo, stereo + 2 * frames)] {
+  f.soundEncoding->Post([&f, samples = std::vector<float>(stereo, stereo + 2 * frames)] {
     f.pendingSound.insert(f.pendingSound.end(), samples.begin(), samples.end());
     const int size = f.sound.codec->frame_size;
     while (f.pendingSound.size() >= 2 * std::size_t(size)) f.EncodeSound(size);
@@ -300,6 +315,7 @@ void VideoEncoder::Finish() {
   Files& f = *files_;
   f.encoding->Drain();
   if (f.format.sound) {
+    f.soundEncoding->Drain();
     if (!f.pendingSound.empty()) f.EncodeSound(int(f.pendingSound.size() / 2));
     f.Encode(&f.sound, nullptr);
   }

@@ -15,7 +15,7 @@ other.
 
   tools/export-figures/export_figures.py [--capture build/bin/capture] [--rounds 3]
       [--sizes 800x600:105,1920x1080:25,3840x2160:6] [--fast 1920x1080] [--whole 1920x1080:105]
-      [--caps 0:40,16:40,12:20,8:20,8:10] [--work DIR]
+      [--caps 0:40,12:5,12:10,8:10] [--work DIR]
 
 A size is WIDTHxHEIGHT:SECONDS; the raw frames of each (up to about 4.5 GB at the default
 lengths) are made in the work folder one size at a time and removed after. --fast adds
@@ -143,7 +143,7 @@ def main():
     parser.add_argument("--sizes", default="800x600:105,1920x1080:25,3840x2160:6")
     parser.add_argument("--fast", default="1920x1080")
     parser.add_argument("--whole", default="1920x1080:105")
-    parser.add_argument("--caps", default="0:40,16:40,12:20,8:20,8:10")
+    parser.add_argument("--caps", default="0:40,12:5,12:10,8:10")
     parser.add_argument("--work", default=None)
     arguments = parser.parse_args()
     if shutil.which("ffmpeg") is None:
