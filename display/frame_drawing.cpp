@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "display/fit.h"
@@ -41,12 +43,13 @@ bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outpu
       surface->h == outputHeight && SDL_LockSurface(surface) == 0) {
     auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
     // The surface keeps its pixels from one present to the next, so its bars need writing
-    // only once. A surface that SDL makes anew (after a resize, even at the same address)
-    // starts without our mark.
+    // only once, and of the frame only what its changed rows reach. A surface that SDL
+    // makes anew (after a resize, even at the same address) starts without our mark.
     if (surface == barred_ && surface->userdata == this) {
-      sharp_->ScaleInside(frame.bits, frame.pitch, pixels, surface->pitch);
+      RedrawChanges(frame, pixels, surface->pitch);
     } else {
       sharp_->Scale(frame.bits, frame.pitch, pixels, surface->pitch);
+      shown_.Keep(frame.bits, frame.pitch, frame.width, frame.height);
       surface->userdata = this;
       barred_ = surface;
     }
@@ -65,6 +68,27 @@ bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outpu
   SDL_UnlockTexture(sharpOutput_);
   SDL_RenderCopy(renderer_, sharpOutput_, nullptr, nullptr);
   return true;
+}
+
+// Output rows that the changes reach together, or touching, are scaled in one go.
+void FrameDrawing::RedrawChanges(const IDirectDrawSurface7& frame, std::uint8_t* output, int pitch) {
+  SharpScaler::Rows pending{0, 0};
+  const auto redraw = [&] {
+    if (pending.end > pending.first) {
+      sharp_->ScaleInsideRows(frame.bits, frame.pitch, output + std::intptr_t(pending.first) * pitch, pitch,
+                              pending.first, pending.end - pending.first);
+    }
+  };
+  for (const RowRun& run : shown_.Changes(frame.bits, frame.pitch, frame.width, frame.height)) {
+    const SharpScaler::Rows reached = sharp_->OutputRowsReached(run.first, run.last);
+    if (reached.first <= pending.end && pending.end > pending.first) {
+      pending.end = std::max(pending.end, reached.end);
+    } else {
+      redraw();
+      pending = reached;
+    }
+  }
+  redraw();
 }
 
 void FrameDrawing::Draw(const IDirectDrawSurface7& frame, const Settings& settings) {

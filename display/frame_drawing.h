@@ -2,11 +2,13 @@
 // SDL_RenderPresent: the presenter's work for each Flip, apart from the window's.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "display/VornGFX.h"
 #include "display/settings.h"
 #include "display/sharp_scale.h"
+#include "display/shown_frame.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -29,6 +31,8 @@ class FrameDrawing {
   // Sharp scaling on the CPU into the window's surface or an output-sized texture; false
   // when neither can be had.
   bool DrawSharpInMemory(const IDirectDrawSurface7& frame, int outputWidth, int outputHeight);
+  // Scales into the kept output only what the frame's rows changed since the last present reach.
+  void RedrawChanges(const IDirectDrawSurface7& frame, std::uint8_t* output, int pitch);
 
   SDL_Renderer* renderer_;
   bool software_ = false;               // SDL's software renderer
@@ -39,6 +43,7 @@ class FrameDrawing {
   SDL_Texture* sharpOutput_ = nullptr;  // its result, where the window's surface will not take it
   int sharpWidth_ = 0, sharpHeight_ = 0;
   const SDL_Surface* barred_ = nullptr;  // the window's surface, when its bars are written
+  ShownFrame shown_;                     // the frame in barred_, scaled
 };
 
 }  // namespace display

@@ -290,6 +290,22 @@ void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch
   FilterRows(frame, framePitch, output, outputPitch, 0, outputHeight_, vectors);
 }
 
+void SharpScaler::ScaleInsideRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                                  std::int32_t outputPitch, int first, int count, Vectors vectors) const {
+  FilterRows(frame, framePitch, output, outputPitch, first, count, vectors);
+}
+
+// An output row reads frame rows first .. second (first alone when the second weighs nothing),
+// and both only move down the frame as the rows go down the output, so the rows reached
+// lie together.
+SharpScaler::Rows SharpScaler::OutputRowsReached(int firstFrameRow, int lastFrameRow) const {
+  const auto begin =
+      std::find_if(rows_.begin(), rows_.end(), [&](const Tap& row) { return row.second >= firstFrameRow; });
+  const auto end = std::find_if(begin, rows_.end(), [&](const Tap& row) { return row.first > lastFrameRow; });
+  const int first = placement_.y + int(begin - rows_.begin());
+  return {first, first + int(end - begin)};
+}
+
 void SharpScaler::FilterRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                              std::int32_t outputPitch, int first, int count, Vectors vectors) const {
   const ScreenRect& at = placement_;

@@ -40,6 +40,16 @@ class SharpScaler {
   // the whole output a band at a time, each band as Scale writes it.
   void ScaleRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                  std::int32_t outputPitch, int first, int count, Vectors vectors = Widest()) const;
+  // ScaleInside for output rows [first, first + count) only, `output` holding row `first`.
+  void ScaleInsideRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                       std::int32_t outputPitch, int first, int count, Vectors vectors = Widest()) const;
+  // The output rows [first, end) that frame rows [firstFrameRow, lastFrameRow] reach: all
+  // that a change to those rows alone can change (none: first == end).
+  struct Rows {
+    int first;
+    int end;
+  };
+  Rows OutputRowsReached(int firstFrameRow, int lastFrameRow) const;
 
  public:
   // One output column or row: the two frame pixels it blends and the second one's weight

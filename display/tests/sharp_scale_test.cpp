@@ -1,8 +1,8 @@
 // Sharp scaling of a frame onto a larger or smaller output: where it lands, whole
 // multiples as plain pixel copies, the linear step on a hand-worked case, crispness that
 // plain linear filtering would not give, black bars written over whatever was there,
-// scaling inside the bars alone or a band of rows at a time, and every instruction set
-// against the plain rule at odd and screen sizes.
+// scaling inside the bars alone, a band of rows at a time or only what a change reaches,
+// and every instruction set against the plain rule at odd and screen sizes.
 #include "display/sharp_scale.h"
 
 #include <gtest/gtest.h>
@@ -192,6 +192,33 @@ TEST(SharpScale, BandsOfAnyHeightPutTogetherAreTheWholeScale) {
                   together.pixels.begin() + std::ptrdiff_t(first) * width);
       }
       EXPECT_EQ(together.pixels, whole.pixels) << width << "x" << height << " in bands of " << bandRows;
+    }
+  }
+}
+
+// Scaling again only the output rows that the changed frame rows reach, over the output of
+// the frame before, gives the whole scale of the changed frame.
+TEST(SharpScale, RowsThatAChangeReachesAreAllThatItChanges) {
+  const struct {
+    int frameWidth, frameHeight, outputWidth, outputHeight;
+  } sizes[] = {{37, 23, 101, 40}, {37, 23, 60, 59}, {800, 600, 1920, 1080}, {50, 40, 31, 25}};
+  std::mt19937 random(11);
+  for (const auto& size : sizes) {
+    const int last = size.frameHeight - 1;
+    for (const auto& [first, end] :
+         {std::pair{0, 0}, std::pair{last, last}, std::pair{3, 5}, std::pair{0, last}}) {
+      Picture frame(size.frameWidth, size.frameHeight);
+      for (std::uint32_t& pixel : frame.pixels) pixel = std::uint32_t(random());
+      Picture output = Scaled(frame, size.outputWidth, size.outputHeight);
+      for (int y = first; y <= end; ++y)
+        for (int x = 0; x < frame.width; ++x) frame.At(x, y) = std::uint32_t(random());
+      const display::SharpScaler scaler(frame.width, frame.height, size.outputWidth, size.outputHeight);
+      const display::SharpScaler::Rows reached = scaler.OutputRowsReached(first, end);
+      scaler.ScaleInsideRows(frame.Bits(), frame.pitch * 4, output.Bits() + reached.first * output.pitch * 4,
+                             output.pitch * 4, reached.first, reached.end - reached.first);
+      EXPECT_EQ(output.pixels, Scaled(frame, size.outputWidth, size.outputHeight).pixels)
+          << size.frameWidth << "x" << size.frameHeight << " onto " << size.outputWidth << "x"
+          << size.outputHeight << ", frame rows " << first << " to " << end;
     }
   }
 }
