@@ -3,8 +3,9 @@
 // texture, the scaling with black bars and SDL_RenderPresent, through the renderer that the
 // display library would choose, on SDL's dummy video driver, which needs no screen. Without
 // a graphics device that is SDL's software renderer, whose present is then the copy into
-// the window's surface. And the sharp scaling of that present alone, with each instruction
-// set the processor has.
+// the window's surface. Every row of the frame changes from one present to the next, as the
+// present then scales it all again (a present scales only what changed). And the sharp
+// scaling of that present alone, with each instruction set the processor has.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,7 @@ void PresentFrame(benchmark::State& state, display::Filter filter, int screenWid
     {
       display::FrameDrawing drawing(renderer, 800, 600);
       for (auto _ : state) {
+        for (std::size_t row = 0; row < 600; ++row) pixels[row * 800] ^= 1;
         drawing.Draw(frame, settings);
         SDL_RenderPresent(renderer);
       }
