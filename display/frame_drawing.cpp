@@ -70,7 +70,8 @@ bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outpu
   return true;
 }
 
-// Output rows that the changes reach together, or touching, are scaled in one go.
+// Output rows that the changes reach together, or touching, are scaled in one go. The runs
+// come from the top down, so none reaches above where the one before began.
 void FrameDrawing::RedrawChanges(const IDirectDrawSurface7& frame, std::uint8_t* output, int pitch) {
   SharpScaler::Rows pending{0, 0};
   const auto redraw = [&] {
@@ -81,7 +82,7 @@ void FrameDrawing::RedrawChanges(const IDirectDrawSurface7& frame, std::uint8_t*
   };
   for (const RowRun& run : shown_.Changes(frame.bits, frame.pitch, frame.width, frame.height)) {
     const SharpScaler::Rows reached = sharp_->OutputRowsReached(run.first, run.last);
-    if (reached.first <= pending.end && pending.end > pending.first) {
+    if (reached.first <= pending.end) {
       pending.end = std::max(pending.end, reached.end);
     } else {
       redraw();

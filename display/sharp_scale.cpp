@@ -282,17 +282,7 @@ void SharpScaler::ScaleRows(const std::uint8_t* frame, std::int32_t framePitch, 
       std::fill(out + at.x + at.width, out + outputWidth_, 0u);
     }
   }
-  FilterRows(frame, framePitch, output, outputPitch, first, count, vectors);
-}
-
-void SharpScaler::ScaleInside(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
-                              std::int32_t outputPitch, Vectors vectors) const {
-  FilterRows(frame, framePitch, output, outputPitch, 0, outputHeight_, vectors);
-}
-
-void SharpScaler::ScaleInsideRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
-                                  std::int32_t outputPitch, int first, int count, Vectors vectors) const {
-  FilterRows(frame, framePitch, output, outputPitch, first, count, vectors);
+  ScaleInsideRows(frame, framePitch, output, outputPitch, first, count, vectors);
 }
 
 // An output row reads frame rows first .. second (first alone when the second weighs nothing),
@@ -306,8 +296,8 @@ SharpScaler::Rows SharpScaler::OutputRowsReached(int firstFrameRow, int lastFram
   return {first, first + int(end - begin)};
 }
 
-void SharpScaler::FilterRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
-                             std::int32_t outputPitch, int first, int count, Vectors vectors) const {
+void SharpScaler::ScaleInsideRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
+                                  std::int32_t outputPitch, int first, int count, Vectors vectors) const {
   const ScreenRect& at = placement_;
   const std::size_t columns = columnPixel_.size();
   const std::size_t bytes = 4 * columns;

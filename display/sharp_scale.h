@@ -33,14 +33,11 @@ class SharpScaler {
   // Pixels are 0x00RRGGBB, pitches in bytes; the top byte of the output is 0.
   void Scale(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
              std::int32_t outputPitch, Vectors vectors = Widest()) const;
-  // The same inside Placement() only, for an output that keeps its black bars from before.
-  void ScaleInside(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
-                   std::int32_t outputPitch, Vectors vectors = Widest()) const;
   // Output rows [first, first + count) alone, bars and all, `output` holding row `first`:
   // the whole output a band at a time, each band as Scale writes it.
   void ScaleRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                  std::int32_t outputPitch, int first, int count, Vectors vectors = Widest()) const;
-  // ScaleInside for output rows [first, first + count) only, `output` holding row `first`.
+  // The same inside Placement() only, for an output that keeps its black bars from before.
   void ScaleInsideRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
                        std::int32_t outputPitch, int first, int count, Vectors vectors = Widest()) const;
   // The output rows [first, end) that frame rows [firstFrameRow, lastFrameRow] reach: all
@@ -72,9 +69,6 @@ class SharpScaler {
 
  private:
   static std::vector<Tap> Taps(int frameSize, int factor, int fittedSize);
-  // Output rows [first, first + count) inside Placement(), `output` holding row `first`.
-  void FilterRows(const std::uint8_t* frame, std::int32_t framePitch, std::uint8_t* output,
-                  std::int32_t outputPitch, int first, int count, Vectors vectors) const;
 
   int frameWidth_;
   int outputWidth_;

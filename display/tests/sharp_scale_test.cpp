@@ -159,7 +159,7 @@ TEST(SharpScale, ScalingInsideLeavesTheBarsAndWritesWhatAWholeScaleWrites) {
     const Picture whole = Scaled(frame, width, height, 1);
     Picture inside(width, height, 1, 0xABABABAB);
     display::SharpScaler scaler(frame.width, frame.height, width, height);
-    scaler.ScaleInside(frame.Bits(), frame.pitch * 4, inside.Bits(), inside.pitch * 4);
+    scaler.ScaleInsideRows(frame.Bits(), frame.pitch * 4, inside.Bits(), inside.pitch * 4, 0, height);
     const display::ScreenRect at = scaler.Placement();
     int wrong = 0;
     for (int y = 0; y < height; ++y) {
