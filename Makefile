@@ -151,7 +151,7 @@ EMENV  := NODE_PATH=$${NODE_PATH:-/usr/share/nodejs}
 PORT   ?= 8000
 
 web: bootstrap
-	scripts/build-web-deps $(WEB)/deps-src $(WEB)/deps
+	scripts/build-web-deps $(WEB)/deps
 	$(EMENV) emcmake cmake -S . -B $(WEB) -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 	$(EMENV) cmake --build $(WEB)
 
