@@ -38,13 +38,13 @@ struct Lanes {
   static V WidenHigh(V v) { return _mm256_unpackhi_epi8(v, _mm256_setzero_si256()); }
   static V Narrow(V low, V high) { return _mm256_packus_epi16(low, high); }
   static V MulHigh(V x, Multiplier m) { return _mm256_mulhi_epu16(x, m); }
-  static V MaxBytes(V x, V y) { return _mm256_max_epu8(x, y); }
   static V MinBytes(V x, V y) { return _mm256_min_epu8(x, y); }
-  static V EqualBytes(V x, V y) { return _mm256_cmpeq_epi8(x, y); }
   static V AddBytes(V x, V y) { return _mm256_add_epi8(x, y); }
   static V SubBytes(V x, V y) { return _mm256_sub_epi8(x, y); }
+  // x - y for each byte, 0 where y is the larger
+  static V SubBytesSaturated(V x, V y) { return _mm256_subs_epu8(x, y); }
   static V And(V x, V y) { return _mm256_and_si256(x, y); }
-  static V Xor(V x, V y) { return _mm256_xor_si256(x, y); }
+  static V Or(V x, V y) { return _mm256_or_si256(x, y); }
 };
 #elif defined(__SSE2__)
 struct Lanes {
@@ -60,13 +60,13 @@ struct Lanes {
   static V WidenHigh(V v) { return _mm_unpackhi_epi8(v, _mm_setzero_si128()); }
   static V Narrow(V low, V high) { return _mm_packus_epi16(low, high); }
   static V MulHigh(V x, Multiplier m) { return _mm_mulhi_epu16(x, m); }
-  static V MaxBytes(V x, V y) { return _mm_max_epu8(x, y); }
   static V MinBytes(V x, V y) { return _mm_min_epu8(x, y); }
-  static V EqualBytes(V x, V y) { return _mm_cmpeq_epi8(x, y); }
   static V AddBytes(V x, V y) { return _mm_add_epi8(x, y); }
   static V SubBytes(V x, V y) { return _mm_sub_epi8(x, y); }
+  // x - y for each byte, 0 where y is the larger
+  static V SubBytesSaturated(V x, V y) { return _mm_subs_epu8(x, y); }
   static V And(V x, V y) { return _mm_and_si128(x, y); }
-  static V Xor(V x, V y) { return _mm_xor_si128(x, y); }
+  static V Or(V x, V y) { return _mm_or_si128(x, y); }
 };
 #elif defined(__wasm_simd128__)
 struct Lanes {
@@ -92,13 +92,13 @@ struct Lanes {
     const V carried = wasm_u16x8_shr(wasm_i16x8_mul(x, m.low), 8);
     return wasm_u16x8_shr(wasm_i16x8_add(wasm_i16x8_mul(x, m.high), carried), 8);
   }
-  static V MaxBytes(V x, V y) { return wasm_u8x16_max(x, y); }
   static V MinBytes(V x, V y) { return wasm_u8x16_min(x, y); }
-  static V EqualBytes(V x, V y) { return wasm_i8x16_eq(x, y); }
   static V AddBytes(V x, V y) { return wasm_i8x16_add(x, y); }
   static V SubBytes(V x, V y) { return wasm_i8x16_sub(x, y); }
+  // x - y for each byte, 0 where y is the larger
+  static V SubBytesSaturated(V x, V y) { return wasm_u8x16_sub_sat(x, y); }
   static V And(V x, V y) { return wasm_v128_and(x, y); }
-  static V Xor(V x, V y) { return wasm_v128_xor(x, y); }
+  static V Or(V x, V y) { return wasm_v128_or(x, y); }
 };
 #endif
 

@@ -28,8 +28,11 @@ int FadeToBlackExact(const std::uint32_t* a, std::uint32_t* out, int count, std:
 
 // Each channel b + int(float(a - b) * weight). The product of -d is minus the product of d
 // (rounding is symmetric) and truncation is too, so the step is the one of |a - b| with
-// a's side's sign: up from b where a > b, down where a < b. The result lies between a
-// and b, so byte arithmetic, which wraps, gives it exactly.
+// a's side's sign: up from b where a > b, down where a < b. Of the two saturated
+// differences a - b and b - a one is |a - b| and the other 0, so their OR is |a - b|, and
+// as the step s lies in 0 .. |a - b|, min(s, a - b) is s where the channel steps up and 0
+// elsewhere, min(s, b - a) likewise down. The result lies between a and b, so byte
+// arithmetic, which wraps, gives it exactly.
 int PulseExact(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* out, int count,
                std::uint16_t multiplier) {
   const Lanes::Multiplier m = Lanes::MultiplierOf(multiplier);
@@ -38,15 +41,14 @@ int PulseExact(const std::uint32_t* a, const std::uint32_t* b, std::uint32_t* ou
   for (; i + Lanes::Pixels <= count; i += Lanes::Pixels) {
     const Lanes::V x = Lanes::Load(a + i);
     const Lanes::V y = Lanes::Load(b + i);
-    const Lanes::V low = Lanes::MinBytes(x, y);
-    const Lanes::V difference = Lanes::SubBytes(Lanes::MaxBytes(x, y), low);
+    const Lanes::V up = Lanes::SubBytesSaturated(x, y);
+    const Lanes::V down = Lanes::SubBytesSaturated(y, x);
+    const Lanes::V difference = Lanes::Or(up, down);
     const Lanes::V step = Lanes::Narrow(Lanes::MulHigh(Lanes::WidenLow(difference), m),
                                         Lanes::MulHigh(Lanes::WidenHigh(difference), m));
-    // All ones where a <= b (where a == b the step is 0 either way): (s ^ down) - down is -s
-    // there and s elsewhere.
-    const Lanes::V down = Lanes::EqualBytes(low, x);
-    const Lanes::V signedStep = Lanes::SubBytes(Lanes::Xor(step, down), down);
-    Lanes::Store(out + i, Lanes::And(Lanes::AddBytes(y, signedStep), colour));
+    const Lanes::V stepped =
+        Lanes::SubBytes(Lanes::AddBytes(y, Lanes::MinBytes(step, up)), Lanes::MinBytes(step, down));
+    Lanes::Store(out + i, Lanes::And(stepped, colour));
   }
   return i;
 }
