@@ -5,11 +5,23 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "display/fit.h"
+#include "display/row_bands.h"
 #include "platform/win32/sdl_bridge.h"
 
 namespace display {
+namespace {
+
+// A redraw is cut into bands of at least this many output rows, one for each thread, the
+// calling one and at most two helpers: a smaller band saves less time than waking a thread
+// costs, and more threads spend more of the machine than they save (the present already
+// takes a few per cent of a frame's time).
+constexpr int LeastBandRows = 256;
+constexpr int MostBands = 3;
+
+}  // namespace
 
 FrameDrawing::FrameDrawing(SDL_Renderer* renderer, int frameWidth, int frameHeight) : renderer_(renderer) {
   SDL_RendererInfo info;
@@ -48,7 +60,7 @@ bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outpu
     if (surface == barred_ && surface->userdata == this) {
       RedrawChanges(frame, pixels, surface->pitch);
     } else {
-      sharp_->Scale(frame.bits, frame.pitch, pixels, surface->pitch);
+      ScaleRuns(frame, pixels, surface->pitch, {{0, outputHeight}}, true);
       shown_.Keep(frame.bits, frame.pitch, frame.width, frame.height);
       surface->userdata = this;
       barred_ = surface;
@@ -64,7 +76,7 @@ bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outpu
   void* pixels = nullptr;
   int pitch = 0;
   if (sharpOutput_ == nullptr || SDL_LockTexture(sharpOutput_, nullptr, &pixels, &pitch) != 0) return false;
-  sharp_->Scale(frame.bits, frame.pitch, static_cast<std::uint8_t*>(pixels), pitch);
+  ScaleRuns(frame, static_cast<std::uint8_t*>(pixels), pitch, {{0, outputHeight}}, true);
   SDL_UnlockTexture(sharpOutput_);
   SDL_RenderCopy(renderer_, sharpOutput_, nullptr, nullptr);
   return true;
@@ -73,23 +85,41 @@ bool FrameDrawing::DrawSharpInMemory(const IDirectDrawSurface7& frame, int outpu
 // Output rows that the changes reach together, or touching, are scaled in one go. The runs
 // come from the top down, so none reaches above where the one before began.
 void FrameDrawing::RedrawChanges(const IDirectDrawSurface7& frame, std::uint8_t* output, int pitch) {
-  SharpScaler::Rows pending{0, 0};
-  const auto redraw = [&] {
-    if (pending.end > pending.first) {
-      sharp_->ScaleInsideRows(frame.bits, frame.pitch, output + std::intptr_t(pending.first) * pitch, pitch,
-                              pending.first, pending.end - pending.first);
-    }
-  };
+  std::vector<SharpScaler::Rows> runs;
   for (const RowRun& run : shown_.Changes(frame.bits, frame.pitch, frame.width, frame.height)) {
     const SharpScaler::Rows reached = sharp_->OutputRowsReached(run.first, run.last);
-    if (reached.first <= pending.end) {
-      pending.end = std::max(pending.end, reached.end);
+    if (reached.first == reached.end) continue;
+    if (!runs.empty() && reached.first <= runs.back().end) {
+      runs.back().end = std::max(runs.back().end, reached.end);
     } else {
-      redraw();
-      pending = reached;
+      runs.push_back(reached);
     }
   }
-  redraw();
+  ScaleRuns(frame, output, pitch, runs, false);
+}
+
+void FrameDrawing::ScaleRuns(const IDirectDrawSurface7& frame, std::uint8_t* output, int pitch,
+                             const std::vector<SharpScaler::Rows>& runs, bool withBars) {
+  int bands = std::min(MostBands, RowCount(runs) / LeastBandRows);
+  if (bands > 1 && !bandThreads_) {
+    bandThreads_.emplace(std::clamp(int(std::thread::hardware_concurrency()) - 1, 0, MostBands - 1));
+  }
+  if (bandThreads_) bands = std::min(bands, bandThreads_->Helpers() + 1);
+  const auto scaleBand = [&](int band) {
+    for (const SharpScaler::Rows& rows : bands > 1 ? RowBand(runs, band, bands) : runs) {
+      std::uint8_t* at = output + std::intptr_t(rows.first) * pitch;
+      if (withBars) {
+        sharp_->ScaleRows(frame.bits, frame.pitch, at, pitch, rows.first, rows.end - rows.first);
+      } else {
+        sharp_->ScaleInsideRows(frame.bits, frame.pitch, at, pitch, rows.first, rows.end - rows.first);
+      }
+    }
+  };
+  if (bands > 1) {
+    bandThreads_->Run(bands, scaleBand);
+  } else {
+    scaleBand(0);
+  }
 }
 
 void FrameDrawing::Draw(const IDirectDrawSurface7& frame, const Settings& settings) {

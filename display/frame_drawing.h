@@ -4,8 +4,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "display/VornGFX.h"
+#include "display/band_threads.h"
 #include "display/settings.h"
 #include "display/sharp_scale.h"
 #include "display/shown_frame.h"
@@ -33,6 +35,10 @@ class FrameDrawing {
   bool DrawSharpInMemory(const IDirectDrawSurface7& frame, int outputWidth, int outputHeight);
   // Scales into the kept output only what the frame's rows changed since the last present reach.
   void RedrawChanges(const IDirectDrawSurface7& frame, std::uint8_t* output, int pitch);
+  // Scales the output rows of `runs`, with their bars or inside them, on helper threads too
+  // when there are enough rows; `output` holds output row 0.
+  void ScaleRuns(const IDirectDrawSurface7& frame, std::uint8_t* output, int pitch,
+                 const std::vector<SharpScaler::Rows>& runs, bool withBars);
 
   SDL_Renderer* renderer_;
   bool software_ = false;               // SDL's software renderer
@@ -42,8 +48,9 @@ class FrameDrawing {
   std::optional<SharpScaler> sharp_;    // for the software renderer, at the output's size
   SDL_Texture* sharpOutput_ = nullptr;  // its result, where the window's surface will not take it
   int sharpWidth_ = 0, sharpHeight_ = 0;
-  const SDL_Surface* barred_ = nullptr;  // the window's surface, when its bars are written
-  ShownFrame shown_;                     // the frame in barred_, scaled
+  const SDL_Surface* barred_ = nullptr;     // the window's surface, when its bars are written
+  ShownFrame shown_;                        // the frame in barred_, scaled
+  std::optional<BandThreads> bandThreads_;  // made for the first redraw large enough
 };
 
 }  // namespace display

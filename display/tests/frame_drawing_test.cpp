@@ -1,7 +1,8 @@
 // Frames drawn through SDL's software renderer on its dummy video driver, which needs no
 // screen, onto a 1920 x 1080 window: the frame is scaled sharp into the window's surface,
 // and after each present, whatever rows changed since the one before (none, the first, the
-// last, some, all), the surface holds the whole scale of the frame presented.
+// last, some, all), the surface holds the whole scale of the frame presented, the larger
+// redraws drawn in bands on helper threads.
 #include "display/frame_drawing.h"
 
 #include <SDL.h>
@@ -40,8 +41,8 @@ TEST(FrameDrawing, TheWindowsSurfaceHoldsTheWholeScaleOfEachFramePresented) {
     display::FrameDrawing drawing(renderer, Width, Height);
     const display::SharpScaler scaler(Width, Height, ScreenWidth, ScreenHeight);
     std::vector<std::uint32_t> expected(std::size_t(ScreenWidth) * ScreenHeight);
-    const std::pair<int, int> changes[] = {{0, -1},    {0, 0},     {0, -1}, {599, 599},
-                                           {100, 102}, {300, 420}, {0, 599}};
+    const std::pair<int, int> changes[] = {{0, -1},    {0, 0},     {0, -1},   {599, 599},
+                                           {100, 102}, {300, 420}, {50, 400}, {0, 599}};
     for (const auto& [first, last] : changes) {
       for (int y = first; y <= last; ++y)
         pixels[std::size_t(y) * Width + std::size_t(random()) % Width] ^= 0x10101;

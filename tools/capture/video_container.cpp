@@ -10,11 +10,11 @@ namespace {
 
 // Every extension with what it holds; an extension not here is refused.
 constexpr VideoContainer Containers[] = {
-    {".mp4", false, "mp4", "MP4", VideoCodec::h264, SoundCodec::aac, true},
-    {".mov", false, "mov", "QuickTime", VideoCodec::h264, SoundCodec::aac, true},
-    {".mkv", false, "matroska", "Matroska", VideoCodec::h264, SoundCodec::aac, false},
-    {".mkv", true, "matroska", "Matroska", VideoCodec::ffv1, SoundCodec::flac, false},
-    {".webm", false, "webm", "WebM", VideoCodec::vp9, SoundCodec::opus, false},
+    {".mp4", false, "mp4", "MP4", VideoCodec::h264, SoundCodec::aac, true, false},
+    {".mov", false, "mov", "QuickTime", VideoCodec::h264, SoundCodec::aac, true, false},
+    {".mkv", false, "matroska", "Matroska", VideoCodec::h264, SoundCodec::aac, false, true},
+    {".mkv", true, "matroska", "Matroska", VideoCodec::ffv1, SoundCodec::flac, false, true},
+    {".webm", false, "webm", "WebM", VideoCodec::vp9, SoundCodec::opus, false, true},
 };
 
 std::string LowerCase(std::string text) {

@@ -17,6 +17,9 @@ struct VideoContainer {
   VideoCodec video;
   SoundCodec sound;
   bool indexFirst;  // MP4's index ahead of the frames, so that a player can start early
+  // A fresh identifier and the date in each file, unless the muxer is told to write only
+  // what the streams decide (Matroska, WebM).
+  bool stampsEachFile;
 };
 
 // FFmpeg's encoders, and the codecs' names as people know them.

@@ -260,6 +260,9 @@ VideoEncoder::VideoEncoder(const std::string& path, const VideoFormat& format) :
   f.format = format;
   Check(avformat_alloc_output_context2(&f.output, nullptr, format.container->muxer, path.c_str()),
         "output format");
+  // The same export gives the same bytes: without this the muxer stamps each file with an
+  // identifier of its own and the time it was written.
+  if (format.container->stampsEachFile) f.output->flags |= AVFMT_FLAG_BITEXACT;
   f.OpenVideo();
   if (format.sound) f.OpenSound();
   Check(avio_open(&f.output->pb, path.c_str(), AVIO_FLAG_WRITE), "cannot write " + path);

@@ -1,6 +1,7 @@
 // capture video end to end: lossless files decode to exactly the frames capture draws at
 // the same clocks and to the song's off-line mix, the MP4's streams are what a player
-// expects, bad arguments write nothing, and a stopped export leaves no file behind.
+// expects, an export run again writes the same bytes, bad arguments write nothing, and a
+// stopped export leaves no file behind.
 #include <gtest/gtest.h>
 #include <pty.h>
 #include <signal.h>
@@ -196,6 +197,26 @@ TEST_F(Video, TheFilesStreamsAreWhatAPlayerExpects) {
     EXPECT_EQ(facts.sound.channels, 2);
     EXPECT_TRUE(facts.sound.isDefault);
     EXPECT_NEAR(facts.sound.seconds, c.seconds, 1.0 / c.fps);
+  }
+}
+
+// Each kind of file comes out the same, byte for byte, from the same export run again.
+TEST_F(Video, TheSameExportWritesTheSameBytes) {
+  const auto bytesOf = [](const std::string& file) {
+    std::ifstream written(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+  };
+  for (const char* kind : {"mp4", "mkv", "lossless.mkv", "webm"}) {
+    const std::string options = std::string(kind) == "lossless.mkv" ? "--lossless " : "";
+    std::string bytes[2];
+    for (int run = 0; run < 2; ++run) {
+      const std::string file = folder + "/" + std::to_string(run) + "." + kind;
+      const test::ProgramResult export_ = Capture("video intro --fps 30 --seconds 0.5 " + options + file);
+      ASSERT_EQ(export_.exitStatus, 0) << kind << ": " << export_.err;
+      bytes[run] = bytesOf(file);
+    }
+    EXPECT_FALSE(bytes[0].empty()) << kind;
+    EXPECT_TRUE(bytes[0] == bytes[1]) << kind << " files differ";
   }
 }
 
