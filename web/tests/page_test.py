@@ -148,11 +148,13 @@ class ServeTest(unittest.TestCase):
                 chosen = re.search(r"port (\d+) is in use, serving on (\d+)", said)
                 self.assertTrue(chosen, said)
                 self.assertEqual(int(chosen[1]), port)
-                page = urllib.request.urlopen(f"http://127.0.0.1:{chosen[2]}/quovaintro.html", timeout=10)
-                self.assertEqual(page.status, 200)
+                url = f"http://127.0.0.1:{chosen[2]}/quovaintro.html"
+                with urllib.request.urlopen(url, timeout=10) as page:
+                    self.assertEqual(page.status, 200)
             finally:
                 server.kill()
                 server.wait()
+                server.stdout.close()
 
 
 class FileTest(unittest.TestCase):
