@@ -1,72 +1,48 @@
 #include "display/band_threads.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
 
 namespace display {
 
-BandThreads::BandThreads(int helpers) {
-  threads_.reserve(std::size_t(std::max(helpers, 0)));
-  for (int helper = 0; helper < helpers; ++helper)
-    threads_.emplace_back([this, helper] { Serve(helper + 1); });
-}
-
-BandThreads::~BandThreads() {
-  {
-    std::lock_guard<std::mutex> lock(mutex_);
-    stopping_ = true;
-  }
-  started_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
-}
-
 void BandThreads::Run(int bands, const std::function<void(int)>& band) {
   const int helped = std::clamp(bands - 1, 0, Helpers());
-  if (helped > 0) {
-    {
-      std::lock_guard<std::mutex> lock(mutex_);
-      band_ = &band;
-      bands_ = helped + 1;
-      running_ = helped;
-      failure_ = nullptr;
-      ++piece_;
-    }
-    started_.notify_all();
-  }
+  std::mutex mutex;
+  std::condition_variable finished;
+  int running = helped;
   std::exception_ptr failure;
+  const auto finish = [&](std::exception_ptr thrown) {
+    std::lock_guard<std::mutex> lock(mutex);
+    if (failure == nullptr) failure = thrown;
+    // Told while the lock is held: once it sees no band running, Run may return and take
+    // the condition variable with it.
+    if (--running == 0) finished.notify_one();
+  };
+  // The pool is idle between pieces, so each of these starts at once on a thread of its own.
+  for (int helper = 1; helper <= helped; ++helper) {
+    helpers_.Post([&band, &finish, helper](int) {
+      std::exception_ptr thrown;
+      try {
+        band(helper);
+      } catch (...) {
+        thrown = std::current_exception();
+      }
+      finish(thrown);
+    });
+  }
+  std::exception_ptr thrown;
   try {
     band(0);
     for (int rest = helped + 1; rest < bands; ++rest) band(rest);
   } catch (...) {
-    failure = std::current_exception();
+    thrown = std::current_exception();
   }
-  if (helped > 0) {
-    std::unique_lock<std::mutex> lock(mutex_);
-    finished_.wait(lock, [this] { return running_ == 0; });
-    if (failure == nullptr) failure = failure_;
-  }
-  if (failure != nullptr) std::rethrow_exception(failure);
-}
-
-void BandThreads::Serve(int band) {
-  unsigned taken = 0;
-  std::unique_lock<std::mutex> lock(mutex_);
-  while (true) {
-    started_.wait(lock, [&] { return stopping_ || piece_ != taken; });
-    if (stopping_) return;
-    taken = piece_;
-    if (band >= bands_) continue;  // a piece of fewer bands than helpers
-    const std::function<void(int)>& work = *band_;
-    lock.unlock();
-    std::exception_ptr failure;
-    try {
-      work(band);
-    } catch (...) {
-      failure = std::current_exception();
-    }
-    lock.lock();
-    if (failure != nullptr && failure_ == nullptr) failure_ = failure;
-    if (--running_ == 0) finished_.notify_one();
-  }
+  std::unique_lock<std::mutex> lock(mutex);
+  finished.wait(lock, [&] { return running == 0; });
+  if (thrown == nullptr) thrown = failure;
+  if (thrown != nullptr) std::rethrow_exception(thrown);
 }
 
 }  // namespace display

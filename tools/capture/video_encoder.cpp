@@ -16,11 +16,11 @@ extern "C" {
 #include <thread>
 #include <vector>
 
+#include "display/worker_pool.h"
 #include "tools/capture/frame_conversion.h"
 #include "tools/capture/frame_slots.h"
 #include "tools/capture/ordered_worker.h"
 #include "tools/capture/video_sound.h"
-#include "tools/capture/worker_pool.h"
 #include "tools/capture/x264_limits.h"
 
 namespace capture {
@@ -97,7 +97,7 @@ struct VideoEncoder::Files {
   std::unique_ptr<FrameSlots> slots;
   // One for each conversion thread, used by that thread only.
   std::vector<std::unique_ptr<FrameConversion>> conversions;
-  std::unique_ptr<WorkerPool> converting;
+  std::unique_ptr<display::WorkerPool> converting;
   // Encode in order, while the caller draws the next frames: the video and the sound each
   // on a thread of its own, so that x264 never waits for the sound encoder. From the moment
   // they start, each track is its thread's own.
@@ -185,7 +185,7 @@ struct VideoEncoder::Files {
       conversions.push_back(std::make_unique<FrameConversion>(
           format.drawnWidth, format.drawnHeight, format.width, format.height, video.codec->pix_fmt));
     }
-    converting = std::make_unique<WorkerPool>(threads);
+    converting = std::make_unique<display::WorkerPool>(threads);
   }
 
   void OpenSound() {

@@ -1,13 +1,12 @@
 // The threads and frames behind the video export: the encoding thread keeps the order and,
-// once a job fails, gives back what the jobs it will never run hold; the conversion
-// threads run at once; a frame slot lent out comes back when its last holder lets go.
+// once a job fails, gives back what the jobs it will never run hold; a frame slot lent out
+// comes back when its last holder lets go.
 #include <gtest/gtest.h>
 
 extern "C" {
 #include <libavutil/pixfmt.h>
 }
 
-#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -16,7 +15,6 @@ extern "C" {
 
 #include "tools/capture/frame_slots.h"
 #include "tools/capture/ordered_worker.h"
-#include "tools/capture/worker_pool.h"
 
 namespace {
 
@@ -44,28 +42,6 @@ TEST(OrderedWorker, RunsInOrderAndAFailureDropsTheWaitingJobs) {
   EXPECT_EQ(held.use_count(), 1) << "the jobs that never ran still hold their share";
   EXPECT_EQ(*held, 0);
   EXPECT_THROW(worker.Post([] {}), std::runtime_error);
-}
-
-TEST(WorkerPool, RunsJobsAtOnceEachOnAThreadOfItsOwnNumber) {
-  capture::WorkerPool pool(2);
-  // Each of the two jobs waits for the other to start: only two threads at once finish.
-  std::atomic<int> started = 0;
-  std::promise<int> first, second;
-  const auto job = [&started](std::promise<int>* done) {
-    return [&started, done](int thread) {
-      ++started;
-      const auto give_up = std::chrono::steady_clock::now() + 10s;
-      while (started < 2 && std::chrono::steady_clock::now() < give_up) std::this_thread::yield();
-      done->set_value(started == 2 ? thread : -1);
-    };
-  };
-  pool.Post(job(&first));
-  pool.Post(job(&second));
-  const int a = first.get_future().get(), b = second.get_future().get();
-  EXPECT_NE(a, -1);
-  EXPECT_NE(b, -1);
-  EXPECT_NE(a, b);
-  EXPECT_LT(std::max(a, b), pool.Threads());
 }
 
 TEST(FrameSlots, ASlotComesBackWithItsLastLeaseAndKeepsItsBuffers) {

@@ -1,6 +1,6 @@
-#include "tools/capture/worker_pool.h"
+#include "display/worker_pool.h"
 
-namespace capture {
+namespace display {
 
 WorkerPool::WorkerPool(int threads) {
   threads_.reserve(std::size_t(threads));
@@ -40,4 +40,4 @@ void WorkerPool::Run(int thread) {
   }
 }
 
-}  // namespace capture
+}  // namespace display

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-namespace capture {
+namespace display {
 
 class WorkerPool {
  public:
@@ -34,4 +34,4 @@ class WorkerPool {
   std::vector<std::thread> threads_;  // last: they start once everything above is ready
 };
 
-}  // namespace capture
+}  // namespace display
