@@ -287,11 +287,13 @@ void SharpScaler::ScaleRows(const std::uint8_t* frame, std::int32_t framePitch, 
 
 // An output row reads frame rows first .. second (first alone when the second weighs nothing),
 // and both only move down the frame as the rows go down the output, so the rows reached
-// lie together.
+// lie together, and their ends can be found by halving (a present asks once for each run
+// of changed frame rows).
 SharpScaler::Rows SharpScaler::OutputRowsReached(int firstFrameRow, int lastFrameRow) const {
-  const auto begin =
-      std::find_if(rows_.begin(), rows_.end(), [&](const Tap& row) { return row.second >= firstFrameRow; });
-  const auto end = std::find_if(begin, rows_.end(), [&](const Tap& row) { return row.first > lastFrameRow; });
+  const auto begin = std::partition_point(rows_.begin(), rows_.end(),
+                                          [&](const Tap& row) { return row.second < firstFrameRow; });
+  const auto end =
+      std::partition_point(begin, rows_.end(), [&](const Tap& row) { return row.first <= lastFrameRow; });
   const int first = placement_.y + int(begin - rows_.begin());
   return {first, first + int(end - begin)};
 }
