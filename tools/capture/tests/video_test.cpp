@@ -13,8 +13,6 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -202,10 +200,6 @@ TEST_F(Video, TheFilesStreamsAreWhatAPlayerExpects) {
 
 // Each kind of file comes out the same, byte for byte, from the same export run again.
 TEST_F(Video, TheSameExportWritesTheSameBytes) {
-  const auto bytesOf = [](const std::string& file) {
-    std::ifstream written(file, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
-  };
   for (const char* kind : {"mp4", "mkv", "lossless.mkv", "webm"}) {
     const std::string options = std::string(kind) == "lossless.mkv" ? "--lossless " : "";
     std::string bytes[2];
@@ -213,7 +207,7 @@ TEST_F(Video, TheSameExportWritesTheSameBytes) {
       const std::string file = folder + "/" + std::to_string(run) + "." + kind;
       const test::ProgramResult export_ = Capture("video intro --fps 30 --seconds 0.5 " + options + file);
       ASSERT_EQ(export_.exitStatus, 0) << kind << ": " << export_.err;
-      bytes[run] = bytesOf(file);
+      bytes[run] = test::ReadFile(file);
     }
     EXPECT_FALSE(bytes[0].empty()) << kind;
     EXPECT_TRUE(bytes[0] == bytes[1]) << kind << " files differ";
@@ -235,8 +229,7 @@ TEST_F(Video, PresetAndCrfReachTheEncoder) {
     const test::ProgramResult run =
         Capture(std::string("video blobs --seconds 0.1 ") + c.options + " " + file);
     ASSERT_EQ(run.exitStatus, 0) << c.options << ": " << run.err;
-    std::ifstream written(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(written)), std::istreambuf_iterator<char>());
+    const std::string bytes = test::ReadFile(file);
     for (const char* setting : c.settings)
       EXPECT_NE(bytes.find(setting), std::string::npos) << c.options << ": " << setting;
   }
